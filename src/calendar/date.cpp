@@ -1,0 +1,122 @@
+#include "calendar/date.h"
+
+#include <cstring>
+#include <iomanip>
+#include <stdexcept>
+#include <tuple>
+#include <utility>
+
+#include "calendar/local_clock.h"
+#include "calendar/second_draw.h"
+
+namespace brindle {
+namespace {
+
+constexpr char Abbreviations[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr char Names[12][12] = {"January", "February", "March",     "April",   "May",      "June",
+                                "July",    "August",   "September", "October", "November", "December"};
+
+std::tm LocalMidnight(const Date& date) {
+    std::tm local{};
+    local.tm_mday = date.GetDay();
+    local.tm_mon = date.GetMonth() - 1;
+    local.tm_year = date.GetYear() - 1900;
+    local.tm_isdst = -1; // wall-clock time: let the conversion decide on daylight saving
+    return local;
+}
+
+} // namespace
+
+Date::Date() {
+    std::memcpy(MonthAbbrs, Abbreviations, sizeof MonthAbbrs);
+    std::memcpy(MonthNames, Names, sizeof MonthNames);
+}
+
+Date::Date(std::int32_t day, std::int32_t month, std::int32_t year) : Date() {
+    SetDate(day, month, year);
+}
+
+Date::Date(const Date& other) : Date() {
+    Day = other.Day;
+    Year = other.Year;
+    Month = other.Month;
+}
+
+Date& Date::operator=(const Date& other) {
+    Day = other.Day;
+    Year = other.Year;
+    Month = other.Month;
+    return *this;
+}
+
+Date Date::Today() {
+    const std::tm local = LocalFromSeconds(CurrentSeconds());
+    Date today;
+    today.Day = local.tm_mday;
+    today.Month = local.tm_mon + 1;
+    today.Year = local.tm_year + 1900;
+    return today;
+}
+
+Date Date::RandomDate(const Date& first, const Date& last) {
+    if (first == last) return first;
+    // From the first second of the first date to the last second of the last
+    // one, as local wall-clock times, so that every date in between weighs
+    // its real length and none outside can come out.
+    std::tm lower = LocalMidnight(first);
+    std::tm upper = LocalMidnight(last);
+    upper.tm_hour = 23;
+    upper.tm_min = 59;
+    upper.tm_sec = 59;
+    std::int64_t from = SecondsFromLocal(lower);
+    std::int64_t to = SecondsFromLocal(upper);
+    if (to < from) std::swap(from, to);
+
+    const std::tm local = LocalFromSeconds(DrawSecondBetween(from, to));
+    return Date(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+}
+
+Date& Date::SetYear(std::int32_t year) {
+    if (year < 0) throw std::out_of_range("Wrong year");
+    Year = year;
+    return *this;
+}
+
+Date& Date::SetMonth(std::int32_t month) {
+    if (month < 1 || month > 12) throw std::out_of_range("Wrong month");
+    Month = month;
+    return *this;
+}
+
+Date& Date::SetDay(std::int32_t day) {
+    const bool shortMonth = Month == 4 || Month == 6 || Month == 9 || Month == 11;
+    const bool valid = day >= 1 && day <= 31 && !(shortMonth && day == 31) &&
+                       !(Month == 2 && day > (IsLeapYear(Year) ? 29 : 28));
+    if (!valid) throw std::out_of_range("Wrong day");
+    Day = day;
+    return *this;
+}
+
+Date& Date::SetDate(std::int32_t day, std::int32_t month, std::int32_t year) {
+    return SetYear(year).SetMonth(month).SetDay(day);
+}
+
+bool Date::IsLeapYear(std::int32_t year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+bool Date::operator==(const Date& other) const {
+    return Day == other.Day && Month == other.Month && Year == other.Year;
+}
+
+bool Date::operator<(const Date& other) const {
+    return std::tie(Year, Month, Day) < std::tie(other.Year, other.Month, other.Day);
+}
+
+std::ostream& operator<<(std::ostream& out, const Date& date) {
+    return out << std::setfill('0') << std::setw(2) << date.GetDay() << '-' << std::setfill('0')
+               << std::setw(2) << date.GetMonth() << '-' << date.GetYear();
+}
+
+} // namespace brindle

@@ -1,0 +1,63 @@
+// A calendar date: validated day, month and year of the Gregorian calendar,
+// with the English names of its month.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+
+namespace brindle {
+
+class Date {
+public:
+    // Runs SetYear, SetMonth and SetDay in that order, so the day is judged
+    // against the new month and year; the first bad value decides the exception.
+    Date(std::int32_t day, std::int32_t month, std::int32_t year);
+    Date(const Date& other);
+    Date& operator=(const Date& other);
+    virtual ~Date() = default;
+
+    // The local date today, taken as the clock gives it.
+    static Date Today();
+
+    // A date between first and last, both included, each date weighted by
+    // the length of its local day; equal bounds give that date without a draw.
+    static Date RandomDate(const Date& first, const Date& last);
+
+    // Each rejects a bad value with std::out_of_range ("Wrong year",
+    // "Wrong month", "Wrong day") and keeps the former value. SetDay judges
+    // the day against the current month and year.
+    Date& SetYear(std::int32_t year);
+    Date& SetMonth(std::int32_t month);
+    Date& SetDay(std::int32_t day);
+    Date& SetDate(std::int32_t day, std::int32_t month, std::int32_t year);
+
+    static bool IsLeapYear(std::int32_t year);
+
+    std::int32_t GetDay() const { return Day; }
+    std::int32_t GetMonth() const { return Month; }
+    std::int32_t GetYear() const { return Year; }
+
+    // The month's name and three-letter abbreviation, NUL-terminated texts
+    // inside this Date, valid as long as it is.
+    const char* GetMonthName() const { return MonthNames[Month - 1]; }
+    const char* GetMonthAbbr() const { return MonthAbbrs[Month - 1]; }
+
+    bool operator==(const Date& other) const;
+    bool operator!=(const Date& other) const { return !(*this == other); }
+    bool operator<(const Date& other) const;
+
+private:
+    Date();
+
+    std::int32_t Day = 0;
+    std::int32_t Year = 0;
+    std::int32_t Month = 0;
+    char MonthAbbrs[12][4];
+    char MonthNames[12][12];
+};
+
+// Writes dd-mm-y: day and month as two digits with a leading zero, the year
+// with as many digits as it has; leaves the stream's fill character at '0'.
+std::ostream& operator<<(std::ostream& out, const Date& date);
+
+} // namespace brindle

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "calendar/date.h"
+
+namespace brindle {
+
+// The bounds of every drawn date: 1 January and 31 December 2019.
+extern const Date FirstDate;
+extern const Date LastDate;
+
+} // namespace brindle

@@ -1,0 +1,14 @@
+#include <stdexcept>
+
+#include "calendar/local_clock.h"
+
+namespace brindle {
+
+std::tm LocalFromSeconds(std::int64_t seconds) {
+    const std::time_t value = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    if (localtime_s(&local, &value) != 0) throw std::range_error("Time out of range");
+    return local;
+}
+
+} // namespace brindle

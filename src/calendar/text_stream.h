@@ -1,0 +1,15 @@
+// The one in-memory stream through which calendar values become text.
+// Between two uses it is empty; its fill character stays '0' once a value
+// has been written.
+#pragma once
+
+#include <sstream>
+
+namespace brindle {
+
+extern std::stringstream TextStream;
+
+// Empties TextStream and clears its error state, ready for the next value.
+void ResetTextStream() noexcept;
+
+} // namespace brindle

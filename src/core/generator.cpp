@@ -1,0 +1,63 @@
+#include "core/generator.h"
+
+#include <utility>
+
+#include "brindle/item_types.hpp"
+#include "core/failure.h"
+#include "core/identifiers.h"
+#include "core/limits.h"
+#include "core/process_state.h"
+#include "items/build_item.h"
+#include "structures/build_struct.h"
+#include "structures/shapes.h"
+
+namespace brindle {
+namespace {
+
+// Calls visit(Shape{}) with the shape of structure kind 1 to 5.
+template <class Visitor>
+void VisitStructKind(int structKind, Visitor&& visit) {
+    switch (structKind) {
+    case 1: visit(Shape1{}); break;
+    case 2: visit(Shape2{}); break;
+    case 3: visit(Shape3{}); break;
+    case 4: visit(Shape4{}); break;
+    default: visit(Shape5{}); break;
+    }
+}
+
+void RequireDistinctIds(int nItems) {
+    if (ColorPool.DrawableCount() == 0) throw Failure(message::NoDrawableId);
+    if (ColorPool.DistinctDrawableCount() < static_cast<std::size_t>(nItems)) {
+        throw Failure(message::TooFewDistinctIds);
+    }
+}
+
+} // namespace
+
+void* Generator::CreateItem(int itemType, const char* id) {
+    OwnedText text = id != nullptr ? CopyClientId(id) : RandomId();
+    void* item = nullptr;
+    const bool known = VisitItemType(itemType, [&](auto tag) {
+        item = BuildItem<typename decltype(tag)::type>(std::move(text));
+    });
+    if (!known) throw Failure(message::IllegalItemType);
+    return item;
+}
+
+void* Generator::CreateStruct(int structKind, int itemType, int nItems) {
+    if (structKind < FirstStructKind || structKind > LastStructKind) throw Failure(message::IllegalStructType);
+    if (itemType < FirstItemType || itemType > LastItemType) throw Failure(message::IllegalItemType);
+    if (nItems < MinItemCount || nItems > MaxItemCount) throw Failure(message::IllegalItemCount);
+    RequireDistinctIds(nItems);
+
+    void* root = nullptr;
+    VisitStructKind(structKind, [&](auto shape) {
+        VisitItemType(itemType, [&](auto tag) {
+            root = BuildStruct<decltype(shape), typename decltype(tag)::type>(nItems);
+        });
+    });
+    return root;
+}
+
+} // namespace brindle

@@ -1,0 +1,52 @@
+#include "core/identifiers.h"
+
+#include <cstring>
+#include <limits>
+#include <string_view>
+
+#include "core/color_file.h"
+#include "core/failure.h"
+#include "core/generator.h"
+#include "core/process_state.h"
+
+namespace brindle {
+namespace {
+
+bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+
+} // namespace
+
+bool IsValidClientId(const char* text) {
+    const std::string_view id(text);
+    if (id.size() < 3) return false;
+    const std::size_t space = id.find(' ');
+    if (space == std::string_view::npos) return false;
+    if (space + 1 == id.size()) return false;
+    if (id.find(' ', space + 1) != std::string_view::npos) return false;
+    if (!IsCapital(id[0]) || !IsCapital(id[space + 1])) return false;
+    return id.find_first_of(IdForbidden) == std::string_view::npos;
+}
+
+OwnedText CopyClientId(const char* text) {
+    if (!IsValidClientId(text)) throw Failure(message::IllegalItemId);
+    return CopyText(text);
+}
+
+void LoadColors() {
+    if (!ColorPool.empty()) return;
+    ColorPool.Assign(ReadColorNames("Colors.txt"));
+    // An empty range is never set up: with nothing drawable every draw fails
+    // before it reaches the distribution.
+    const std::size_t drawable = ColorPool.DrawableCount();
+    if (drawable > 0) {
+        NameDistribution = std::uniform_int_distribution<std::int32_t>(0, static_cast<std::int32_t>(drawable - 1));
+    }
+}
+
+OwnedText Generator::RandomId() {
+    if (ColorPool.DrawableCount() == 0) throw Failure(message::NoDrawableId);
+    const auto k = static_cast<std::size_t>(NameDistribution(NameEngine));
+    return CopyText(ColorPool.Drawable(k));
+}
+
+} // namespace brindle

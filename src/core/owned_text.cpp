@@ -1,0 +1,14 @@
+#include "core/owned_text.h"
+
+#include <cstring>
+
+namespace brindle {
+
+OwnedText CopyText(std::string_view text) {
+    OwnedText copy(new char[text.size() + 1]);
+    std::memcpy(copy.get(), text.data(), text.size());
+    copy[text.size()] = '\0';
+    return copy;
+}
+
+} // namespace brindle

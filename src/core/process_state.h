@@ -1,0 +1,20 @@
+// The process-wide objects of the generator core. They are shared by every
+// call without locks: the library is called from one thread at a time.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "core/generator.h"
+#include "core/name_pool.h"
+
+namespace brindle {
+
+extern Generator TheGenerator;
+extern std::mt19937 CodeEngine; // seeded from the clock on first use
+extern std::mt19937 NameEngine; // fixed seed, never reseeded
+extern std::uniform_int_distribution<std::int32_t> NameDistribution;
+extern NamePool ColorPool;
+extern bool Initialised;
+
+} // namespace brindle

@@ -1,0 +1,47 @@
+// Unsorted chains of items with duplicate rejection and random placement.
+#pragma once
+
+#include <cstring>
+#include <random>
+
+#include "core/failure.h"
+
+namespace brindle {
+
+// The engine that places items of type ItemT, shared by every structure
+// kind; default-seeded, constructed once on first use.
+template <class ItemT>
+std::mt19937& PlaceEngine() {
+    static std::mt19937 engine;
+    return engine;
+}
+
+// Links item into the chain at head and returns the chain's head. An empty
+// chain becomes item alone, a chain of one gets item appended, and a longer
+// chain of n items gets it at a position drawn from [0, n - 1], so the item
+// placed second stays last. An item whose Id equals one in the chain raises
+// "Duplicate IDs" with nothing changed and nothing drawn.
+template <class ItemT>
+ItemT* InsertItem(ItemT* head, ItemT* item) {
+    std::mt19937& engine = PlaceEngine<ItemT>();
+    if (item == nullptr) return head;
+    if (head == nullptr) return item;
+
+    int length = 0;
+    for (const ItemT* at = head; at != nullptr; at = at->Next) {
+        if (std::strcmp(at->Id, item->Id) == 0) throw Failure(message::DuplicateIds);
+        ++length;
+    }
+    const int position = length == 1 ? 1 : std::uniform_int_distribution<int>(0, length - 1)(engine);
+    if (position == 0) {
+        item->Next = head;
+        return item;
+    }
+    ItemT* before = head;
+    for (int k = 1; k < position; ++k) before = before->Next;
+    item->Next = before->Next;
+    before->Next = item;
+    return head;
+}
+
+} // namespace brindle

@@ -1,0 +1,85 @@
+// Chains of letter nodes kept in ascending letter order.
+#pragma once
+
+namespace brindle {
+
+// A capital A to Z by its byte value, whatever the locale.
+inline bool IsCapitalLetter(char letter) { return letter >= 'A' && letter <= 'Z'; }
+
+namespace detail {
+
+template <class Node>
+Node* NewNode(char letter) {
+    Node* node = new Node{};
+    node->Letter = static_cast<signed char>(letter);
+    return node;
+}
+
+// The last node whose letter is smaller than letter, or null if none is.
+template <class Node>
+Node* LastBefore(Node* head, char letter) {
+    const auto key = static_cast<signed char>(letter);
+    Node* before = nullptr;
+    for (Node* node = head; node != nullptr && node->Letter < key; node = node->Next) before = node;
+    return before;
+}
+
+template <class Node>
+Node* Find(Node* head, char letter) {
+    const auto key = static_cast<signed char>(letter);
+    for (Node* node = head; node != nullptr; node = node->Next) {
+        if (node->Letter == key) return node;
+    }
+    return nullptr;
+}
+
+} // namespace detail
+
+// Sets found to the node for letter in a singly linked chain, creating and
+// linking one in order if there is none, and returns the chain's head. A
+// letter that is not a capital changes nothing and leaves found unwritten.
+// A failed allocation leaves the chain as it was.
+template <class Node>
+Node* FindOrInsertNode(Node* head, char letter, Node*& found) {
+    if (!IsCapitalLetter(letter)) return head;
+    if (Node* existing = detail::Find(head, letter)) {
+        found = existing;
+        return head;
+    }
+    Node* node = detail::NewNode<Node>(letter);
+    found = node;
+    Node* before = detail::LastBefore(head, letter);
+    if (before == nullptr) {
+        node->Next = head;
+        return node;
+    }
+    node->Next = before->Next;
+    before->Next = node;
+    return head;
+}
+
+// The same for a doubly linked chain, keeping every Prior right.
+template <class Node>
+Node* FindOrInsertDoubleNode(Node* head, char letter, Node*& found) {
+    if (!IsCapitalLetter(letter)) return head;
+    if (Node* existing = detail::Find(head, letter)) {
+        found = existing;
+        return head;
+    }
+    Node* node = detail::NewNode<Node>(letter);
+    found = node;
+    Node* before = detail::LastBefore(head, letter);
+    if (before == nullptr) {
+        if (head != nullptr) head->Prior = node;
+        node->Next = head;
+        return node;
+    }
+    Node* after = before->Next;
+    node->Prior = before;
+    node->Next = after;
+    if (after != nullptr) after->Prior = node;
+    before->Next = node;
+    return head;
+}
+
+} // namespace brindle
