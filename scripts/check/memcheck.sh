@@ -1,0 +1,4 @@
+#!/usr/bin/env bash
+# Not written yet.
+echo "not written yet"
+exit 77

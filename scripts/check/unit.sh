@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# The whole test suite in the default build.
+set -eu
+cd "$(dirname "$0")/../.."
+. scripts/lib.sh
+ensure_packages dot graphviz || echo "graphviz missing: the rendering check reports itself skipped"
+configure_and_build default
+ctest --preset default -j "$(jobs)"

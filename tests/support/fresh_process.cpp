@@ -1,0 +1,61 @@
+#include "support/fresh_process.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/process_state.h"
+
+namespace brindle::testing {
+
+void WriteColors(const std::string& content) {
+    std::ofstream file("Colors.txt", std::ios::binary);
+    file << content;
+}
+
+void InFreshProcess(const std::optional<std::string>& colors, const std::function<void()>& body) {
+    ASSERT_FALSE(Initialised) << "the library was used outside a fresh process";
+    std::fflush(stdout);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brindle-test-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) _exit(2);
+        if (colors) WriteColors(*colors);
+        body();
+        std::fflush(stdout);
+        std::error_code ignored;
+        std::filesystem::remove_all(pattern, ignored);
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child process was killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child process reported failures (above)";
+}
+
+Outcome Capture(const std::function<void*()>& call) {
+    std::fflush(stdout);
+    std::FILE* sink = std::tmpfile();
+    const int saved = dup(fileno(stdout));
+    dup2(fileno(sink), fileno(stdout));
+    void* result = call();
+    std::fflush(stdout);
+    dup2(saved, fileno(stdout));
+    close(saved);
+
+    std::rewind(sink);
+    std::string output;
+    char chunk[4096];
+    for (std::size_t read; (read = std::fread(chunk, 1, sizeof chunk, sink)) > 0;) output.append(chunk, read);
+    std::fclose(sink);
+    return {result, output};
+}
+
+} // namespace brindle::testing
