@@ -1,0 +1,48 @@
+// The colour lists the benchmarks run on, each a "Colors.txt" in a directory
+// of its own inside a temporary directory that lives as long as the object.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace brindle::bench {
+
+enum class Pool {
+    Default, // a copy of the list the library ships with
+    Dense,   // 100 of its names and nothing else
+    Sparse,  // the same 100 names spread over 1,000,000 lines without a space
+};
+
+inline constexpr int SparseLines = 1'000'000;
+
+class Fixtures {
+public:
+    Fixtures();
+    ~Fixtures();
+    Fixtures(const Fixtures&) = delete;
+    Fixtures& operator=(const Fixtures&) = delete;
+
+    std::string ColorsFile(Pool pool) const;
+
+    // The drawable names of the default list, in file order.
+    const std::vector<std::string>& DefaultNames() const { return defaultNames_; }
+
+    // Makes pool's list the library's colour pool, loading it as the first
+    // call would (from the current directory) unless it is loaded already,
+    // and starts the library if nothing has yet.
+    void Use(Pool pool);
+
+    // Makes the current directory pool's, without loading anything: for
+    // benchmarks that load the list themselves. The next Use loads again.
+    void EnterWithoutLoading(Pool pool);
+
+private:
+    std::string Directory(Pool pool) const;
+
+    std::string root_;
+    std::vector<std::string> defaultNames_;
+    bool loaded_ = false;
+    Pool current_ = Pool::Default;
+};
+
+} // namespace brindle::bench

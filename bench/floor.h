@@ -1,0 +1,126 @@
+// The floor: only the work that every faithful build of one item must do,
+// written with nothing but the standard library, so that the library's
+// figures read as ratios to it. One identifier drawn and copied, the record
+// and its sub-records allocated, one normal draw for the code, one fresh
+// MT19937 engine seeded from std::random_device for one uniform draw between
+// two mktime bounds, and one localtime. Nothing is formatted: a text field
+// gets its block, not its characters.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <random>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "brindle/items.h"
+
+namespace brindle::bench {
+
+namespace floor_parts {
+
+inline char* NewText(std::size_t length) { return new char[length + 1](); }
+
+inline char* CopyOf(const char* text) {
+    const std::size_t length = std::strlen(text);
+    char* copy = new char[length + 1];
+    std::memcpy(copy, text, length + 1);
+    return copy;
+}
+
+inline const char* MonthName(int month) {
+    static const char* const names[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                          "July",    "August",   "September", "October", "November", "December"};
+    return names[month];
+}
+
+// The third field from a broken-down local time: the sub-record, if any,
+// allocated and filled with numbers; a text only allocated.
+inline void Attach(Item1& item, const std::tm&) { item.Clock = NewText(8); }
+inline void Attach(Item2& item, const std::tm& t) { item.Clock = new ClockTime{t.tm_hour, t.tm_min, t.tm_sec}; }
+inline void Attach(Item3& item, const std::tm& t) { item.Clock = {t.tm_hour, t.tm_min, t.tm_sec}; }
+inline void Attach(Item4& item, const std::tm&) { item.Calendar = NewText(10); }
+inline void Attach(Item5& item, const std::tm& t) { item.Calendar = new NumDate{t.tm_mday, t.tm_mon + 1, t.tm_year + 1900}; }
+inline void Attach(Item6& item, const std::tm& t) { item.Calendar = {t.tm_mday, t.tm_mon + 1, t.tm_year + 1900}; }
+inline void Attach(Item7& item, const std::tm& t) { item.Calendar = new AbbrDate{t.tm_mday, {}, t.tm_year + 1900}; }
+inline void Attach(Item8& item, const std::tm& t) { item.Calendar = AbbrDate{t.tm_mday, {}, t.tm_year + 1900}; }
+inline void Attach(Item9& item, const std::tm& t) {
+    item.Calendar = new NameDate{t.tm_mday, CopyOf(MonthName(t.tm_mon)), t.tm_year + 1900};
+}
+inline void Attach(Item10& item, const std::tm& t) {
+    item.Calendar = NameDate{t.tm_mday, CopyOf(MonthName(t.tm_mon)), t.tm_year + 1900};
+}
+
+template <class ItemT>
+inline constexpr bool CarriesTime =
+    std::is_same_v<ItemT, Item1> || std::is_same_v<ItemT, Item2> || std::is_same_v<ItemT, Item3>;
+
+// The bounds of the draw as local broken-down times: 1 February 2019 as
+// standard time for a time of day, the whole of 2019 for a date.
+template <class ItemT>
+std::pair<std::tm, std::tm> Bounds() {
+    std::tm first{};
+    first.tm_year = 119;
+    if constexpr (CarriesTime<ItemT>) {
+        first.tm_mday = 1;
+        first.tm_mon = 1;
+        first.tm_isdst = 0;
+    } else {
+        first.tm_mday = 1;
+        first.tm_isdst = -1;
+    }
+    std::tm last = first;
+    if constexpr (!CarriesTime<ItemT>) {
+        last.tm_mday = 31;
+        last.tm_mon = 11;
+    }
+    last.tm_hour = 23;
+    last.tm_min = 59;
+    last.tm_sec = 59;
+    return {first, last};
+}
+
+} // namespace floor_parts
+
+template <class ItemT>
+class FloorBuilder {
+public:
+    explicit FloorBuilder(std::vector<std::string> names)
+        : names_(std::move(names)), pick_(0, static_cast<std::int32_t>(names_.size()) - 1) {}
+
+    ItemT* Build() {
+        const std::string& name = names_[static_cast<std::size_t>(pick_(nameEngine_))];
+        char* id = new char[name.size() + 1];
+        std::memcpy(id, name.c_str(), name.size() + 1);
+
+        auto* item = new ItemT{};
+        item->Id = id;
+
+        std::normal_distribution<double> codes(2147483647.0, 1073741823.0);
+        const double code = codes(codeEngine_);
+        item->Code = code > -1.0 && code < 4294967296.0 ? static_cast<std::uint32_t>(code) : 4294967295U;
+
+        auto [first, last] = floor_parts::Bounds<ItemT>();
+        const auto from = static_cast<std::int32_t>(std::mktime(&first));
+        const auto to = static_cast<std::int32_t>(std::mktime(&last));
+        std::mt19937 engine(static_cast<std::uint32_t>(seeds_()));
+        const std::time_t drawn = std::uniform_int_distribution<std::int32_t>(from, to)(engine);
+        std::tm local{};
+        localtime_r(&drawn, &local);
+
+        floor_parts::Attach(*item, local);
+        return item;
+    }
+
+private:
+    std::vector<std::string> names_;
+    std::mt19937 nameEngine_;
+    std::uniform_int_distribution<std::int32_t> pick_;
+    std::mt19937 codeEngine_;
+    std::random_device seeds_;
+};
+
+} // namespace brindle::bench

@@ -1,0 +1,35 @@
+// The benchmarks' names, shared by the code that registers them and the
+// report that compares them.
+#pragma once
+
+#include <string>
+
+namespace brindle::bench {
+
+// How many items each structure benchmark asks for.
+inline constexpr int StructCounts[] = {1, 10, 100};
+
+// The item types the structure benchmarks are run with: a time of day as text
+// and in place, a date as text, in an owned sub-record and with an owned
+// month name held in place.
+inline constexpr int StructItemTypes[] = {1, 3, 4, 5, 10};
+
+inline std::string FloorName(int itemType) { return "Floor/type:" + std::to_string(itemType); }
+inline std::string GetItemName(int itemType) { return "GetItem/type:" + std::to_string(itemType); }
+
+inline std::string StructName(int kind, int itemType, int count) {
+    return "GetStruct" + std::to_string(kind) + "/type:" + std::to_string(itemType) +
+           "/items:" + std::to_string(count);
+}
+
+inline constexpr char DenseDrawName[] = "RandomId/dense:100";
+inline constexpr char SparseDrawName[] = "RandomId/sparse:100_of_1000000";
+inline constexpr char FirstCallLoadName[] = "FirstCall/lines:1000000";
+inline constexpr char GetlineLoadName[] = "GetlineLoop/lines:1000000";
+
+// Counters every item benchmark reports.
+inline constexpr char ItemsCounter[] = "items";          // items per iteration
+inline constexpr char AllocsCounter[] = "allocs/item";   // blocks allocated per item
+inline constexpr char OwnedCounter[] = "owned/item";     // of them, still held by the result per item
+
+} // namespace brindle::bench

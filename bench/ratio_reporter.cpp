@@ -1,0 +1,158 @@
+#include "ratio_reporter.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+
+#include "names.h"
+
+namespace brindle::bench {
+namespace {
+
+constexpr double StructToFloorTarget = 1.2;
+constexpr double LinearTarget = 1.3;
+constexpr double SparseToDenseTarget = 1.3;
+constexpr double LoadToGetlineTarget = 1.5;
+
+std::string Fixed(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double CounterOr(const benchmark::UserCounters& counters, const char* name, double fallback) {
+    const auto found = counters.find(name);
+    return found == counters.end() ? fallback : found->second.value;
+}
+
+} // namespace
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+        const double items = CounterOr(run.counters, ItemsCounter, 1);
+        const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        Measured& measured = measured_[run.run_name.function_name];
+        measured.secondsPerItem.push_back(seconds / items);
+        measured.allocsPerItem = CounterOr(run.counters, AllocsCounter, 0);
+        measured.ownedPerItem = CounterOr(run.counters, OwnedCounter, 0);
+    }
+}
+
+const RatioReporter::Measured* RatioReporter::Find(const std::string& name) const {
+    const auto found = measured_.find(name);
+    return found == measured_.end() ? nullptr : &found->second;
+}
+
+std::optional<double> RatioReporter::SecondsPerItem(const std::string& name) const {
+    const Measured* measured = Find(name);
+    if (measured == nullptr) return std::nullopt;
+    return Median(measured->secondsPerItem);
+}
+
+std::optional<double> RatioReporter::Ratio(const std::string& name, const std::string& base) const {
+    const auto value = SecondsPerItem(name);
+    const auto reference = SecondsPerItem(base);
+    if (!value || !reference || *reference <= 0) return std::nullopt;
+    return *value / *reference;
+}
+
+std::string RatioReporter::Judged(std::optional<double> ratio, double target) {
+    if (!ratio) return "-";
+    if (*ratio <= target) {
+        ++met_;
+        return Fixed(*ratio, 2);
+    }
+    ++missed_;
+    return Fixed(*ratio, 2) + " MISSED";
+}
+
+void RatioReporter::PrintStructureRatios(std::ostream& out) {
+    out << "\nPer-item cost of a structure of 100 items / the floor's per item (target <= "
+        << Fixed(StructToFloorTarget, 1) << "):\n\n"
+        << "| item type | GetStruct1 | GetStruct2 | GetStruct3 | GetStruct4 | GetStruct5 |\n"
+        << "|---|---|---|---|---|---|\n";
+    for (const int type : StructItemTypes) {
+        out << "| " << type;
+        for (int kind = 1; kind <= 5; ++kind) {
+            out << " | " << Judged(Ratio(StructName(kind, type, 100), FloorName(type)), StructToFloorTarget);
+        }
+        out << " |\n";
+    }
+
+    out << "\nPer-item cost at 100 items / at 10 items (target <= " << Fixed(LinearTarget, 1) << "):\n\n"
+        << "| item type | GetStruct1 | GetStruct2 | GetStruct3 | GetStruct4 | GetStruct5 |\n"
+        << "|---|---|---|---|---|---|\n";
+    for (const int type : StructItemTypes) {
+        out << "| " << type;
+        for (int kind = 1; kind <= 5; ++kind) {
+            out << " | " << Judged(Ratio(StructName(kind, type, 100), StructName(kind, type, 10)), LinearTarget);
+        }
+        out << " |\n";
+    }
+}
+
+void RatioReporter::PrintPoolRatios(std::ostream& out) {
+    out << "\n| comparison | ratio | target |\n|---|---|---|\n"
+        << "| identifier draw, sparse pool / dense pool | "
+        << Judged(Ratio(SparseDrawName, DenseDrawName), SparseToDenseTarget) << " | <= "
+        << Fixed(SparseToDenseTarget, 1) << " |\n"
+        << "| first call loading 1,000,000 lines / getline loop | "
+        << Judged(Ratio(FirstCallLoadName, GetlineLoadName), LoadToGetlineTarget) << " | <= "
+        << Fixed(LoadToGetlineTarget, 1) << " |\n";
+}
+
+void RatioReporter::PrintItemRatios(std::ostream& out) {
+    out << "\nGetItem / the floor, and allocations per item (owned by the item + short-lived):\n\n"
+        << "| item type | GetItem / floor | GetItem allocations | floor allocations |\n|---|---|---|---|\n";
+    for (int type = 1; type <= 10; ++type) {
+        const auto ratio = Ratio(GetItemName(type), FloorName(type));
+        const Measured* item = Find(GetItemName(type));
+        const Measured* floor = Find(FloorName(type));
+        if (!ratio || item == nullptr || floor == nullptr) continue;
+        out << "| " << type << " | " << Fixed(*ratio, 2) << " | " << Fixed(item->ownedPerItem, 0) << " + "
+            << Fixed(item->allocsPerItem - item->ownedPerItem, 2) << " | " << Fixed(floor->ownedPerItem, 0)
+            << " + " << Fixed(floor->allocsPerItem - floor->ownedPerItem, 2) << " |\n";
+    }
+}
+
+void RatioReporter::PrintAllocations(std::ostream& out) {
+    out << "\nAllocations per item in structures of 100 items, owned by the structure (items, nodes,\n"
+        << "tables) + short-lived (mostly the items of duplicate draws, built and dropped):\n\n"
+        << "| item type | GetStruct1 | GetStruct2 | GetStruct3 | GetStruct4 | GetStruct5 |\n"
+        << "|---|---|---|---|---|---|\n";
+    for (const int type : StructItemTypes) {
+        out << "| " << type;
+        for (int kind = 1; kind <= 5; ++kind) {
+            const Measured* measured = Find(StructName(kind, type, 100));
+            out << " | ";
+            if (measured == nullptr) {
+                out << "-";
+            } else {
+                out << Fixed(measured->ownedPerItem, 2) << " + "
+                    << Fixed(measured->allocsPerItem - measured->ownedPerItem, 2);
+            }
+        }
+        out << " |\n";
+    }
+}
+
+void RatioReporter::Finalize() {
+    ConsoleReporter::Finalize();
+    std::ostream& out = GetOutputStream();
+    out << "\nRatios of real time per item, measured side by side in this run\n";
+    PrintStructureRatios(out);
+    PrintPoolRatios(out);
+    PrintItemRatios(out);
+    PrintAllocations(out);
+    out << "\nTargets: " << met_ << " met, " << missed_ << " missed\n";
+}
+
+} // namespace brindle::bench

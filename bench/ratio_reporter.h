@@ -1,0 +1,46 @@
+// The console report of Google Benchmark followed by the ratios the suite is
+// about, as Markdown tables: each figure set against its target.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brindle::bench {
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void Finalize() override;
+
+private:
+    struct Measured {
+        std::vector<double> secondsPerItem; // one a repetition
+        double allocsPerItem = 0;
+        double ownedPerItem = 0;
+    };
+
+    // The median over the repetitions, if the benchmark ran.
+    std::optional<double> SecondsPerItem(const std::string& name) const;
+    std::optional<double> Ratio(const std::string& name, const std::string& base) const;
+    const Measured* Find(const std::string& name) const;
+
+    void PrintStructureRatios(std::ostream& out);
+    void PrintPoolRatios(std::ostream& out);
+    void PrintItemRatios(std::ostream& out);
+    void PrintAllocations(std::ostream& out);
+
+    // A ratio as a table cell, counted against its target.
+    std::string Judged(std::optional<double> ratio, double target);
+
+    std::map<std::string, Measured> measured_;
+    int met_ = 0;
+    int missed_ = 0;
+};
+
+} // namespace brindle::bench
