@@ -40,6 +40,14 @@ private:
     Root root_;
 };
 
+template <class ItemT>
+bool ChainHoldsId(const ItemT* head, const char* id) {
+    for (const ItemT* at = head; at != nullptr; at = at->Next) {
+        if (std::strcmp(at->Id, id) == 0) return true;
+    }
+    return false;
+}
+
 // Links item into the chain its initials select, creating nodes and tables on
 // the way. Returns false, with the item still owned, for a duplicate or for
 // initials that are not capitals (tested before anything is created).
@@ -52,6 +60,9 @@ bool Place(typename Shape::Root& root, OwnedItem<ItemT>& item) {
     if (!IsCapitalLetter(first) || !IsCapitalLetter(second)) return false;
 
     void*& chain = Shape::Anchor(root, first, second);
+    // InsertItem rejects a duplicate by raising; testing for one first spares
+    // the throw for the rejection a build meets all the time.
+    if (ChainHoldsId(static_cast<const ItemT*>(chain), id)) return false;
     try {
         chain = InsertItem(static_cast<ItemT*>(chain), item.get());
     } catch (const std::exception&) {
