@@ -36,32 +36,42 @@ double CounterOr(const benchmark::UserCounters& counters, const char* name, doub
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-        const double items = CounterOr(run.counters, ItemsCounter, 1);
-        const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        if (run.error_occurred) continue;
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if (run.run_type != Run::RT_Iteration && !median) continue;
+        // Process CPU time: what the calls cost, whatever else the machine runs.
+        const double seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        const Sample sample{seconds / CounterOr(run.counters, ItemsCounter, 1),
+                            CounterOr(run.counters, AllocsCounter, 0), CounterOr(run.counters, OwnedCounter, 0)};
         Measured& measured = measured_[run.run_name.function_name];
-        measured.secondsPerItem.push_back(seconds / items);
-        measured.allocsPerItem = CounterOr(run.counters, AllocsCounter, 0);
-        measured.ownedPerItem = CounterOr(run.counters, OwnedCounter, 0);
+        if (median) {
+            measured.median = sample;
+        } else {
+            measured.repetitions.push_back(sample);
+        }
     }
 }
 
-const RatioReporter::Measured* RatioReporter::Find(const std::string& name) const {
+std::optional<RatioReporter::Sample> RatioReporter::Typical(const std::string& name) const {
     const auto found = measured_.find(name);
-    return found == measured_.end() ? nullptr : &found->second;
-}
-
-std::optional<double> RatioReporter::SecondsPerItem(const std::string& name) const {
-    const Measured* measured = Find(name);
-    if (measured == nullptr) return std::nullopt;
-    return Median(measured->secondsPerItem);
+    if (found == measured_.end()) return std::nullopt;
+    const Measured& measured = found->second;
+    if (measured.median) return measured.median;
+    if (measured.repetitions.empty()) return std::nullopt;
+    std::vector<double> seconds, allocs, owned;
+    for (const Sample& sample : measured.repetitions) {
+        seconds.push_back(sample.secondsPerItem);
+        allocs.push_back(sample.allocsPerItem);
+        owned.push_back(sample.ownedPerItem);
+    }
+    return Sample{Median(seconds), Median(allocs), Median(owned)};
 }
 
 std::optional<double> RatioReporter::Ratio(const std::string& name, const std::string& base) const {
-    const auto value = SecondsPerItem(name);
-    const auto reference = SecondsPerItem(base);
-    if (!value || !reference || *reference <= 0) return std::nullopt;
-    return *value / *reference;
+    const auto value = Typical(name);
+    const auto reference = Typical(base);
+    if (!value || !reference || reference->secondsPerItem <= 0) return std::nullopt;
+    return value->secondsPerItem / reference->secondsPerItem;
 }
 
 std::string RatioReporter::Judged(std::optional<double> ratio, double target) {
@@ -114,9 +124,9 @@ void RatioReporter::PrintItemRatios(std::ostream& out) {
         << "| item type | GetItem / floor | GetItem allocations | floor allocations |\n|---|---|---|---|\n";
     for (int type = 1; type <= 10; ++type) {
         const auto ratio = Ratio(GetItemName(type), FloorName(type));
-        const Measured* item = Find(GetItemName(type));
-        const Measured* floor = Find(FloorName(type));
-        if (!ratio || item == nullptr || floor == nullptr) continue;
+        const auto item = Typical(GetItemName(type));
+        const auto floor = Typical(FloorName(type));
+        if (!ratio || !item || !floor) continue;
         out << "| " << type << " | " << Fixed(*ratio, 2) << " | " << Fixed(item->ownedPerItem, 0) << " + "
             << Fixed(item->allocsPerItem - item->ownedPerItem, 2) << " | " << Fixed(floor->ownedPerItem, 0)
             << " + " << Fixed(floor->allocsPerItem - floor->ownedPerItem, 2) << " |\n";
@@ -131,9 +141,9 @@ void RatioReporter::PrintAllocations(std::ostream& out) {
     for (const int type : StructItemTypes) {
         out << "| " << type;
         for (int kind = 1; kind <= 5; ++kind) {
-            const Measured* measured = Find(StructName(kind, type, 100));
+            const auto measured = Typical(StructName(kind, type, 100));
             out << " | ";
-            if (measured == nullptr) {
+            if (!measured) {
                 out << "-";
             } else {
                 out << Fixed(measured->ownedPerItem, 2) << " + "
@@ -147,7 +157,7 @@ void RatioReporter::PrintAllocations(std::ostream& out) {
 void RatioReporter::Finalize() {
     ConsoleReporter::Finalize();
     std::ostream& out = GetOutputStream();
-    out << "\nRatios of real time per item, measured side by side in this run\n";
+    out << "\nRatios of CPU time per item (medians over the repetitions), measured side by side in this run\n";
     PrintStructureRatios(out);
     PrintPoolRatios(out);
     PrintItemRatios(out);

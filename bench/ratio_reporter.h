@@ -19,16 +19,19 @@ public:
     void Finalize() override;
 
 private:
-    struct Measured {
-        std::vector<double> secondsPerItem; // one a repetition
+    struct Sample {
+        double secondsPerItem = 0;
         double allocsPerItem = 0;
         double ownedPerItem = 0;
     };
+    struct Measured {
+        std::vector<Sample> repetitions;
+        std::optional<Sample> median; // Google Benchmark's own, when it reports aggregates
+    };
 
     // The median over the repetitions, if the benchmark ran.
-    std::optional<double> SecondsPerItem(const std::string& name) const;
+    std::optional<Sample> Typical(const std::string& name) const;
     std::optional<double> Ratio(const std::string& name, const std::string& base) const;
-    const Measured* Find(const std::string& name) const;
 
     void PrintStructureRatios(std::ostream& out);
     void PrintPoolRatios(std::ostream& out);
