@@ -1,4 +1,13 @@
 #!/usr/bin/env bash
-# Not written yet.
-echo "not written yet"
-exit 77
+# Builds the benchmarks and runs each of them once, briefly: a check that the
+# suite builds and runs, not a measurement. Nothing here looks at a timing,
+# and the ratios it prints at the end mean nothing at this length.
+set -eu
+cd "$(dirname "$0")/../.."
+. scripts/lib.sh
+configure_and_build default
+build/default/bin/brindle_bench \
+  --benchmark_repetitions=1 \
+  --benchmark_min_time=0.001 \
+  --benchmark_enable_random_interleaving=false \
+  --benchmark_display_aggregates_only=false
