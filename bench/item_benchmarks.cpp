@@ -1,6 +1,10 @@
 // Every benchmark here builds and releases what it measures in each
 // iteration, the floor alike, so that both sides pay for the same releases.
+// GetItem and the structures also report their cost against a floor paired
+// with them in the same loop.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <cstdint>
 
@@ -15,31 +19,74 @@
 namespace brindle::bench {
 namespace {
 
-// The allocations of a benchmark's timed loop, reported per item: all that
-// were made, and the part that the results still held when handed out.
+// The allocations of the calls a benchmark measures, reported per item: all
+// that a call made, and the part that its result still held when handed out.
 class AllocationTally {
 public:
-    explicit AllocationTally(int itemsPerCall) : itemsPerCall_(itemsPerCall), start_(CurrentAllocations()) {}
+    explicit AllocationTally(int itemsPerCall) : itemsPerCall_(itemsPerCall) {}
 
     template <class Call>
     auto Measure(Call&& call) {
-        const std::int64_t before = CurrentAllocations().Live();
+        const AllocationCount before = CurrentAllocations();
         auto result = call();
-        owned_ += CurrentAllocations().Live() - before;
+        const AllocationCount after = CurrentAllocations();
+        allocated_ += after.allocated - before.allocated;
+        owned_ += after.Live() - before.Live();
         return result;
     }
 
     void Report(benchmark::State& state) const {
         const double items = static_cast<double>(state.iterations()) * itemsPerCall_;
         state.counters[ItemsCounter] = itemsPerCall_;
-        state.counters[AllocsCounter] = static_cast<double>(CurrentAllocations().allocated - start_.allocated) / items;
+        state.counters[AllocsCounter] = static_cast<double>(allocated_) / items;
         state.counters[OwnedCounter] = static_cast<double>(owned_) / items;
     }
 
 private:
     int itemsPerCall_;
-    AllocationCount start_;
+    std::uint64_t allocated_ = 0;
     std::int64_t owned_ = 0;
+};
+
+// CPU time of this thread.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The library's cost against the floor's, paired iteration by iteration: after
+// each timed call the same number of floor items is built with the
+// benchmark's timing paused, and both are clocked here. A slow spell of the
+// machine then weighs on both sides of the ratio alike.
+template <class ItemT>
+class FloorPairing {
+public:
+    explicit FloorPairing(const Fixtures& fixtures) : floor_(fixtures.DefaultNames()) {}
+
+    template <class Call>
+    void TimedCall(Call&& call) {
+        const double start = ThreadSeconds();
+        call();
+        library_ += ThreadSeconds() - start;
+    }
+
+    void FloorBeside(benchmark::State& state, int items) {
+        state.PauseTiming();
+        const double start = ThreadSeconds();
+        for (int k = 0; k < items; ++k) ReleaseItem(floor_.Build());
+        floor_seconds_ += ThreadSeconds() - start;
+        state.ResumeTiming();
+    }
+
+    void Report(benchmark::State& state) const {
+        if (floor_seconds_ > 0) state.counters[VersusFloorCounter] = library_ / floor_seconds_;
+    }
+
+private:
+    FloorBuilder<ItemT> floor_;
+    double library_ = 0;
+    double floor_seconds_ = 0;
 };
 
 template <class ItemT>
@@ -54,56 +101,76 @@ void Floor(benchmark::State& state, const Fixtures& fixtures) {
     tally.Report(state);
 }
 
-void Item(benchmark::State& state, Fixtures& fixtures, int itemType) {
+template <class ItemT>
+void Item(benchmark::State& state, Fixtures& fixtures) {
     fixtures.Use(Pool::Default);
+    constexpr int itemType = ItemNumber<ItemT>::value;
     AllocationTally tally(1);
+    FloorPairing<ItemT> pairing(fixtures);
     for (auto _ : state) {
-        void* item = tally.Measure([&] { return GetItem(itemType, nullptr); });
+        void* item = nullptr;
+        pairing.TimedCall([&] {
+            item = tally.Measure([&] { return GetItem(itemType, nullptr); });
+            ReleaseItem(static_cast<ItemT*>(item));
+        });
         if (item == nullptr) {
             state.SkipWithError("GetItem failed");
             break;
         }
-        ReleaseItem(itemType, item);
+        pairing.FloorBeside(state, 1);
     }
     tally.Report(state);
+    pairing.Report(state);
 }
 
 using StructCall = void*(BRINDLE_CALL*)(int, int);
 constexpr StructCall StructCalls[] = {GetStruct1, GetStruct2, GetStruct3, GetStruct4, GetStruct5};
 
-void Struct(benchmark::State& state, Fixtures& fixtures, int kind, int itemType, int count) {
+template <class ItemT>
+void Struct(benchmark::State& state, Fixtures& fixtures, int kind, int count) {
     fixtures.Use(Pool::Default);
+    constexpr int itemType = ItemNumber<ItemT>::value;
     const StructCall call = StructCalls[kind - 1];
     AllocationTally tally(count);
+    FloorPairing<ItemT> pairing(fixtures);
     for (auto _ : state) {
-        void* root = tally.Measure([&] { return call(itemType, count); });
+        void* root = nullptr;
+        pairing.TimedCall([&] {
+            root = tally.Measure([&] { return call(itemType, count); });
+            ReleaseStruct(kind, itemType, root);
+        });
         if (root == nullptr) {
             state.SkipWithError("GetStruct failed");
             break;
         }
-        ReleaseStruct(kind, itemType, root);
+        pairing.FloorBeside(state, count);
     }
     tally.Report(state);
+    pairing.Report(state);
 }
 
 } // namespace
 
 void RegisterItemBenchmarks(Fixtures& fixtures) {
+    const auto isStructType = [](int itemType) {
+        for (const int structType : StructItemTypes) {
+            if (structType == itemType) return true;
+        }
+        return false;
+    };
     for (int itemType = FirstItemType; itemType <= LastItemType; ++itemType) {
         VisitItemType(itemType, [&](auto tag) {
             using ItemT = typename decltype(tag)::type;
             benchmark::RegisterBenchmark(FloorName(itemType).c_str(), Floor<ItemT>, std::cref(fixtures));
-        });
-        benchmark::RegisterBenchmark(GetItemName(itemType).c_str(), Item, std::ref(fixtures), itemType);
-        for (const int structType : StructItemTypes) {
-            if (structType != itemType) continue;
+            benchmark::RegisterBenchmark(GetItemName(itemType).c_str(), Item<ItemT>, std::ref(fixtures));
+            if (!isStructType(itemType)) return;
             for (int kind = 1; kind <= 5; ++kind) {
                 for (const int count : StructCounts) {
-                    benchmark::RegisterBenchmark(StructName(kind, itemType, count).c_str(), Struct,
-                                                 std::ref(fixtures), kind, itemType, count);
+                    benchmark::RegisterBenchmark(StructName(kind, itemType, count).c_str(), Struct<ItemT>,
+                                                 std::ref(fixtures), kind, count);
                 }
             }
-        }
+        });
     }
 }
 

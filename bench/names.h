@@ -31,5 +31,6 @@ inline constexpr char GetlineLoadName[] = "GetlineLoop/lines:1000000";
 inline constexpr char ItemsCounter[] = "items";          // items per iteration
 inline constexpr char AllocsCounter[] = "allocs/item";   // blocks allocated per item
 inline constexpr char OwnedCounter[] = "owned/item";     // of them, still held by the result per item
+inline constexpr char VersusFloorCounter[] = "vs_floor";  // CPU time against as many floor items beside it
 
 } // namespace brindle::bench

@@ -42,7 +42,8 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
         // Process CPU time: what the calls cost, whatever else the machine runs.
         const double seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         const Sample sample{seconds / CounterOr(run.counters, ItemsCounter, 1),
-                            CounterOr(run.counters, AllocsCounter, 0), CounterOr(run.counters, OwnedCounter, 0)};
+                            CounterOr(run.counters, AllocsCounter, 0), CounterOr(run.counters, OwnedCounter, 0),
+                            CounterOr(run.counters, VersusFloorCounter, 0)};
         Measured& measured = measured_[run.run_name.function_name];
         if (median) {
             measured.median = sample;
@@ -58,13 +59,14 @@ std::optional<RatioReporter::Sample> RatioReporter::Typical(const std::string& n
     const Measured& measured = found->second;
     if (measured.median) return measured.median;
     if (measured.repetitions.empty()) return std::nullopt;
-    std::vector<double> seconds, allocs, owned;
+    std::vector<double> seconds, allocs, owned, versusFloor;
     for (const Sample& sample : measured.repetitions) {
         seconds.push_back(sample.secondsPerItem);
         allocs.push_back(sample.allocsPerItem);
         owned.push_back(sample.ownedPerItem);
+        versusFloor.push_back(sample.versusFloor);
     }
-    return Sample{Median(seconds), Median(allocs), Median(owned)};
+    return Sample{Median(seconds), Median(allocs), Median(owned), Median(versusFloor)};
 }
 
 std::optional<double> RatioReporter::Ratio(const std::string& name, const std::string& base) const {
@@ -72,6 +74,12 @@ std::optional<double> RatioReporter::Ratio(const std::string& name, const std::s
     const auto reference = Typical(base);
     if (!value || !reference || reference->secondsPerItem <= 0) return std::nullopt;
     return value->secondsPerItem / reference->secondsPerItem;
+}
+
+std::optional<double> RatioReporter::VersusFloor(const std::string& name) const {
+    const auto value = Typical(name);
+    if (!value || value->versusFloor <= 0) return std::nullopt;
+    return value->versusFloor;
 }
 
 std::string RatioReporter::Judged(std::optional<double> ratio, double target) {
@@ -85,14 +93,14 @@ std::string RatioReporter::Judged(std::optional<double> ratio, double target) {
 }
 
 void RatioReporter::PrintStructureRatios(std::ostream& out) {
-    out << "\nPer-item cost of a structure of 100 items / the floor's per item (target <= "
+    out << "\nCost of a structure of 100 items / 100 floor items built beside it (target <= "
         << Fixed(StructToFloorTarget, 1) << "):\n\n"
         << "| item type | GetStruct1 | GetStruct2 | GetStruct3 | GetStruct4 | GetStruct5 |\n"
         << "|---|---|---|---|---|---|\n";
     for (const int type : StructItemTypes) {
         out << "| " << type;
         for (int kind = 1; kind <= 5; ++kind) {
-            out << " | " << Judged(Ratio(StructName(kind, type, 100), FloorName(type)), StructToFloorTarget);
+            out << " | " << Judged(VersusFloor(StructName(kind, type, 100)), StructToFloorTarget);
         }
         out << " |\n";
     }
@@ -121,9 +129,9 @@ void RatioReporter::PrintPoolRatios(std::ostream& out) {
 
 void RatioReporter::PrintItemRatios(std::ostream& out) {
     out << "\nGetItem / the floor, and allocations per item (owned by the item + short-lived):\n\n"
-        << "| item type | GetItem / floor | GetItem allocations | floor allocations |\n|---|---|---|---|\n";
+        << "| item type | GetItem / floor beside it | GetItem allocations | floor allocations |\n|---|---|---|---|\n";
     for (int type = 1; type <= 10; ++type) {
-        const auto ratio = Ratio(GetItemName(type), FloorName(type));
+        const auto ratio = VersusFloor(GetItemName(type));
         const auto item = Typical(GetItemName(type));
         const auto floor = Typical(FloorName(type));
         if (!ratio || !item || !floor) continue;

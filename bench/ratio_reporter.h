@@ -23,6 +23,7 @@ private:
         double secondsPerItem = 0;
         double allocsPerItem = 0;
         double ownedPerItem = 0;
+        double versusFloor = 0; // 0 where the benchmark has no floor beside it
     };
     struct Measured {
         std::vector<Sample> repetitions;
@@ -32,6 +33,7 @@ private:
     // The median over the repetitions, if the benchmark ran.
     std::optional<Sample> Typical(const std::string& name) const;
     std::optional<double> Ratio(const std::string& name, const std::string& base) const;
+    std::optional<double> VersusFloor(const std::string& name) const;
 
     void PrintStructureRatios(std::ostream& out);
     void PrintPoolRatios(std::ostream& out);
