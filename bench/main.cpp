@@ -16,8 +16,8 @@ namespace {
 // Several short repetitions of every benchmark, shuffled together, so that a
 // slow spell of the machine spreads over all of them instead of skewing the
 // ratio of two neighbours; the report takes the medians.
-char defaultRepetitions[] = "--benchmark_repetitions=8";
-char defaultMinTime[] = "--benchmark_min_time=0.1";
+char defaultRepetitions[] = "--benchmark_repetitions=5";
+char defaultMinTime[] = "--benchmark_min_time=0.05";
 char defaultInterleaving[] = "--benchmark_enable_random_interleaving=true";
 char defaultAggregatesOnly[] = "--benchmark_display_aggregates_only=true";
 

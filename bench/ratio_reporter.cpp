@@ -105,13 +105,16 @@ void RatioReporter::PrintStructureRatios(std::ostream& out) {
         out << " |\n";
     }
 
-    out << "\nPer-item cost at 100 items / at 10 items (target <= " << Fixed(LinearTarget, 1) << "):\n\n"
+    out << "\nPer-item cost at 100 items / at 10 items, each against its floor (target <= " << Fixed(LinearTarget, 1)
+        << "):\n\n"
         << "| item type | GetStruct1 | GetStruct2 | GetStruct3 | GetStruct4 | GetStruct5 |\n"
         << "|---|---|---|---|---|---|\n";
     for (const int type : StructItemTypes) {
         out << "| " << type;
         for (int kind = 1; kind <= 5; ++kind) {
-            out << " | " << Judged(Ratio(StructName(kind, type, 100), StructName(kind, type, 10)), LinearTarget);
+            const auto at100 = VersusFloor(StructName(kind, type, 100));
+            const auto at10 = VersusFloor(StructName(kind, type, 10));
+            out << " | " << Judged(at100 && at10 ? std::optional<double>(*at100 / *at10) : std::nullopt, LinearTarget);
         }
         out << " |\n";
     }
