@@ -4,90 +4,17 @@
 // with them in the same loop.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
-#include <cstdint>
-
-#include "alloc_count.h"
+#include "allocation_tally.h"
 #include "brindle.h"
 #include "brindle/item_types.hpp"
 #include "brindle/release.hpp"
 #include "floor.h"
+#include "floor_pairing.h"
 #include "names.h"
 #include "suite.h"
 
 namespace brindle::bench {
 namespace {
-
-// The allocations of the calls a benchmark measures, reported per item: all
-// that a call made, and the part that its result still held when handed out.
-class AllocationTally {
-public:
-    explicit AllocationTally(int itemsPerCall) : itemsPerCall_(itemsPerCall) {}
-
-    template <class Call>
-    auto Measure(Call&& call) {
-        const AllocationCount before = CurrentAllocations();
-        auto result = call();
-        const AllocationCount after = CurrentAllocations();
-        allocated_ += after.allocated - before.allocated;
-        owned_ += after.Live() - before.Live();
-        return result;
-    }
-
-    void Report(benchmark::State& state) const {
-        const double items = static_cast<double>(state.iterations()) * itemsPerCall_;
-        state.counters[ItemsCounter] = itemsPerCall_;
-        state.counters[AllocsCounter] = static_cast<double>(allocated_) / items;
-        state.counters[OwnedCounter] = static_cast<double>(owned_) / items;
-    }
-
-private:
-    int itemsPerCall_;
-    std::uint64_t allocated_ = 0;
-    std::int64_t owned_ = 0;
-};
-
-// CPU time of this thread.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-// The library's cost against the floor's, paired iteration by iteration: after
-// each timed call the same number of floor items is built with the
-// benchmark's timing paused, and both are clocked here. A slow spell of the
-// machine then weighs on both sides of the ratio alike.
-template <class ItemT>
-class FloorPairing {
-public:
-    explicit FloorPairing(const Fixtures& fixtures) : floor_(fixtures.DefaultNames()) {}
-
-    template <class Call>
-    void TimedCall(Call&& call) {
-        const double start = ThreadSeconds();
-        call();
-        library_ += ThreadSeconds() - start;
-    }
-
-    void FloorBeside(benchmark::State& state, int items) {
-        state.PauseTiming();
-        const double start = ThreadSeconds();
-        for (int k = 0; k < items; ++k) ReleaseItem(floor_.Build());
-        floor_seconds_ += ThreadSeconds() - start;
-        state.ResumeTiming();
-    }
-
-    void Report(benchmark::State& state) const {
-        if (floor_seconds_ > 0) state.counters[VersusFloorCounter] = library_ / floor_seconds_;
-    }
-
-private:
-    FloorBuilder<ItemT> floor_;
-    double library_ = 0;
-    double floor_seconds_ = 0;
-};
 
 template <class ItemT>
 void Floor(benchmark::State& state, const Fixtures& fixtures) {
