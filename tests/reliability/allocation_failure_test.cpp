@@ -27,14 +27,6 @@ bool IsDrawable(const std::string& id) {
     return std::find(names.begin(), names.end(), id) != names.end();
 }
 
-// The first use of the library and of every item type, so that what stays
-// with the process (the colour pool, the text stream's buffer) is in place
-// before the allocations of a call are counted.
-void StartLibrary() {
-    for (int type = FirstItemType; type <= LastItemType; ++type) ReleaseItem(type, GetItem(type, nullptr));
-    ASSERT_TRUE(Initialised);
-}
-
 void ExpectItem(int type, const Outcome& got, const std::string& id) {
     EXPECT_EQ(got.output, "");
     ASSERT_NE(got.result, nullptr);

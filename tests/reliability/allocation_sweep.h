@@ -10,12 +10,15 @@
 
 namespace brindle::testing {
 
-// One run of a call with its n-th allocation made to fail.
+// One run of a call with its n-th allocation made to fail (none for
+// NoFailure).
 struct FailedRun {
     Outcome outcome;
     bool failureInjected;       // the call made at least n allocations
     std::ptrdiff_t blocksAdded; // live blocks after the call minus before
 };
+
+inline constexpr std::size_t NoFailure = 0;
 
 // Only the allocations the call itself makes are counted, not those of the
 // capture around it.

@@ -56,6 +56,11 @@ void* GetStructOfKind(int structKind, int itemType, int nItems) {
     }
 }
 
+void StartLibrary() {
+    for (int type = FirstItemType; type <= LastItemType; ++type) ReleaseItem(type, GetItem(type, nullptr));
+    ASSERT_TRUE(Initialised);
+}
+
 void ExpectLibraryWorksInFull() {
     for (int type = FirstItemType; type <= LastItemType; ++type) {
         SCOPED_TRACE("item type " + std::to_string(type));
