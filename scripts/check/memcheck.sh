@@ -2,6 +2,8 @@
 # Every test case of the default build, each in a valgrind memcheck process
 # of its own (as ctest runs them), with full leak checking: any memory error
 # or leaked block, in the test process or in a child it forks, fails it.
+# Test binaries that replace operator new to count or fail allocations keep
+# their own (valgrind still sees the malloc beneath it).
 set -eu
 cd "$(dirname "$0")/../.."
 . scripts/lib.sh
@@ -28,7 +30,7 @@ run_case() {
   local log=$logs/$(basename "$exe").${name//\//_}.log
   if ! valgrind -q --leak-check=full --show-leak-kinds=definite,indirect,possible \
       --errors-for-leak-kinds=definite,indirect,possible --error-exitcode=99 \
-      --trace-children=no --num-callers=30 \
+      --trace-children=no --num-callers=30 --soname-synonyms=somalloc=nouserintercepts \
       "$exe" --gtest_filter="$name" >"$log" 2>&1; then
     echo "FAILED under memcheck: $(basename "$exe") $name"
     cat "$log"

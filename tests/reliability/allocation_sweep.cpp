@@ -32,7 +32,10 @@ FailedRun RunFailingAllocation(std::size_t n, const std::function<void*()>& call
 Outcome SweepAllocationFailures(const std::string& label, const std::function<void*()>& call) {
     for (std::size_t n = 1; n <= MaxAllocationsOfOneCall; ++n) {
         FailedRun run = RunFailingAllocation(n, call);
-        if (!run.failureInjected) return run.outcome;
+        if (!run.failureInjected) {
+            EXPECT_GT(n, 1U) << label << " made no allocation: the counting allocator is not in use";
+            return run.outcome;
+        }
         SCOPED_TRACE(label + ", allocation " + std::to_string(n) + " failing");
         EXPECT_EQ(run.outcome.output, "std::bad_alloc\n");
         EXPECT_EQ(run.outcome.result, nullptr);

@@ -5,6 +5,7 @@
 #include "brindle.h"
 #include "brindle/release.hpp"
 #include "core/process_state.h"
+#include "failing_allocator.h"
 #include "support/fresh_process.h"
 #include "support/structure_check.h"
 
@@ -59,6 +60,9 @@ void* GetStructOfKind(int structKind, int itemType, int nItems) {
 void StartLibrary() {
     for (int type = FirstItemType; type <= LastItemType; ++type) ReleaseItem(type, GetItem(type, nullptr));
     ASSERT_TRUE(Initialised);
+    // The pool's blocks are counted, unless something (a memory checker, say)
+    // has put its own allocator in place of this binary's.
+    ASSERT_GT(LiveAllocations(), 0) << "the counting allocator is not in use";
 }
 
 void ExpectLibraryWorksInFull() {
