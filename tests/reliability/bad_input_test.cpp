@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -66,14 +67,23 @@ TEST(BadInput, ArgumentsOutOfRange) {
     });
 }
 
-TEST(BadInput, MissingColorListIsTriedAgain) {
-    InFreshProcess(std::nullopt, [] {
-        ExpectRejected({"GetItem(3, null)", [] { return GetItem(3, nullptr); }, "Unable to open file \"Colors.txt\""});
-        ExpectRejected({"GetStruct2(3, 5)", [] { return GetStruct2(3, 5); }, "Unable to open file \"Colors.txt\""});
-        EXPECT_FALSE(Initialised);
-        WriteColors(SweepColors);
-        ExpectLibraryWorksInFull();
-    });
+// No list, or a directory by its name (opened, but not read): each call says
+// so, and once the list is there the next call loads it.
+TEST(BadInput, UnreadableColorListIsTriedAgain) {
+    for (const bool directory : {false, true}) {
+        SCOPED_TRACE(directory ? "Colors.txt is a directory" : "no Colors.txt");
+        InFreshProcess(std::nullopt, [directory] {
+            if (directory) {
+                ASSERT_TRUE(std::filesystem::create_directory("Colors.txt"));
+            }
+            ExpectRejected({"GetItem(3, null)", [] { return GetItem(3, nullptr); }, "Unable to open file \"Colors.txt\""});
+            ExpectRejected({"GetStruct2(3, 5)", [] { return GetStruct2(3, 5); }, "Unable to open file \"Colors.txt\""});
+            EXPECT_FALSE(Initialised);
+            if (directory) std::filesystem::remove("Colors.txt");
+            WriteColors(SweepColors);
+            ExpectLibraryWorksInFull();
+        });
+    }
 }
 
 // Lists with nothing to draw: client identifiers work, drawing fails with
