@@ -84,7 +84,8 @@ void ExpectPool(const std::vector<std::string>& names, const Expectation& expect
 }
 
 void ExpectOneLine(const std::string& output, const char* message) {
-    if (output != std::string(message) + "\n") Broken("expected the one line '" + std::string(message) + "', got '" + output + "'");
+    if (output != std::string(message) + "\n")
+        Broken("expected the one line '" + std::string(message) + "', got '" + output + "'");
 }
 
 void ExpectIdsOfList(const std::vector<std::string>& ids, const Expectation& expected) {

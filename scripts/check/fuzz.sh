@@ -37,7 +37,8 @@ failed=0
 for k in "${!targets[@]}"; do
   target=${targets[$k]}
   if wait "${pids[$k]}"; then
-    echo "$target: $(grep -E '^stat::number_of_executed_units' "$root/fuzz-runs/$target.log" | awk '{print $2}') inputs, no failure"
+    inputs=$(awk '/^stat::number_of_executed_units/ { print $2 }' "$root/fuzz-runs/$target.log")
+    echo "$target: $inputs inputs, no failure"
   else
     failed=1
     echo "$target FAILED:"

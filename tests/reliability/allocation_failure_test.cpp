@@ -46,8 +46,8 @@ TEST(AllocationFailure, DrawnItemOfEveryType) {
     InFreshProcess(SweepColors, [] {
         StartLibrary();
         for (int type = FirstItemType; type <= LastItemType; ++type) {
-            const Outcome last =
-                SweepAllocationFailures("GetItem(" + std::to_string(type) + ", null)", [type] { return GetItem(type, nullptr); });
+            const Outcome last = SweepAllocationFailures("GetItem(" + std::to_string(type) + ", null)",
+                                                         [type] { return GetItem(type, nullptr); });
             ExpectItem(type, last, "");
         }
         ExpectLibraryWorksInFull();
@@ -59,8 +59,8 @@ TEST(AllocationFailure, ItemWithClientIdOfEveryType) {
         StartLibrary();
         char text[] = "Navy-blue Sky";
         for (int type = FirstItemType; type <= LastItemType; ++type) {
-            const Outcome last =
-                SweepAllocationFailures("GetItem(" + std::to_string(type) + ", id)", [&] { return GetItem(type, text); });
+            const Outcome last = SweepAllocationFailures("GetItem(" + std::to_string(type) + ", id)",
+                                                         [&] { return GetItem(type, text); });
             ExpectItem(type, last, text);
         }
         EXPECT_STREQ(text, "Navy-blue Sky");
@@ -75,8 +75,8 @@ TEST(AllocationFailure, ItemOfIllegalTypeWithClientId) {
     InFreshProcess(SweepColors, [] {
         StartLibrary();
         for (const int type : {0, 11}) {
-            const Outcome last =
-                SweepAllocationFailures("GetItem(" + std::to_string(type) + ", id)", [type] { return GetItem(type, ClientId); });
+            const Outcome last = SweepAllocationFailures("GetItem(" + std::to_string(type) + ", id)",
+                                                         [type] { return GetItem(type, ClientId); });
             EXPECT_EQ(last.output, "Illegal item type\n");
             EXPECT_EQ(last.result, nullptr);
         }
@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, StructureAllocationFailure, ::testing::Range
 class SharedFlag {
 public:
     SharedFlag()
-        : page_(static_cast<bool*>(mmap(nullptr, sizeof(bool), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))) {}
+        : page_(static_cast<bool*>(
+              mmap(nullptr, sizeof(bool), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))) {}
     ~SharedFlag() { munmap(page_, sizeof(bool)); }
     SharedFlag(const SharedFlag&) = delete;
     SharedFlag& operator=(const SharedFlag&) = delete;
@@ -162,8 +163,10 @@ void SweepFirstCall(const std::string& label, const std::function<void*()>& call
 }
 
 TEST(AllocationFailure, FirstCallLoadingColors) {
-    SweepFirstCall("first GetItem(5, null)", [] { return GetItem(5, nullptr); }, 5);
-    SweepFirstCall("first GetItem(1, null)", [] { return GetItem(1, nullptr); }, 1);
+    SweepFirstCall(
+        "first GetItem(5, null)", [] { return GetItem(5, nullptr); }, 5);
+    SweepFirstCall(
+        "first GetItem(1, null)", [] { return GetItem(1, nullptr); }, 1);
 }
 
 } // namespace

@@ -62,7 +62,8 @@ TEST(BadInput, ArgumentsOutOfRange) {
             {"GetStruct5(3, INT_MAX)", [] { return GetStruct5(3, INT_MAX); }, ItemCount},
             {"GetStruct1(3, 20)", [] { return GetStruct1(3, 20); }, TooFew}, // 19 different names
         };
-        for (const BadCall& bad : calls) ExpectRejected(bad);
+        for (const BadCall& bad : calls)
+            ExpectRejected(bad);
         ExpectLibraryWorksInFull();
     });
 }
@@ -76,7 +77,8 @@ TEST(BadInput, UnreadableColorListIsTriedAgain) {
             if (directory) {
                 ASSERT_TRUE(std::filesystem::create_directory("Colors.txt"));
             }
-            ExpectRejected({"GetItem(3, null)", [] { return GetItem(3, nullptr); }, "Unable to open file \"Colors.txt\""});
+            ExpectRejected(
+                {"GetItem(3, null)", [] { return GetItem(3, nullptr); }, "Unable to open file \"Colors.txt\""});
             ExpectRejected({"GetStruct2(3, 5)", [] { return GetStruct2(3, 5); }, "Unable to open file \"Colors.txt\""});
             EXPECT_FALSE(Initialised);
             if (directory) std::filesystem::remove("Colors.txt");

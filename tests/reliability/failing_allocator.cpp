@@ -65,8 +65,8 @@ bool StopFailing() {
 
 } // namespace brindle::testing
 
-using brindle::testing::AllocateOrThrow;
 using brindle::testing::Allocate;
+using brindle::testing::AllocateOrThrow;
 using brindle::testing::Plain;
 using brindle::testing::Release;
 
@@ -75,7 +75,9 @@ void* operator new[](std::size_t size) { return AllocateOrThrow(size, Plain); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size, Plain); }
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size, Plain); }
 void* operator new(std::size_t size, std::align_val_t a) { return AllocateOrThrow(size, static_cast<std::size_t>(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return AllocateOrThrow(size, static_cast<std::size_t>(a)); }
+void* operator new[](std::size_t size, std::align_val_t a) {
+    return AllocateOrThrow(size, static_cast<std::size_t>(a));
+}
 void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
     return Allocate(size, static_cast<std::size_t>(a));
 }
