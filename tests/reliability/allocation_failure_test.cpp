@@ -158,15 +158,18 @@ void SweepFirstCall(const std::string& label, const std::function<void*()>& call
             ExpectLibraryWorksInFull();
             ExpectPoolWhole();
         });
-        if (!injected.value() || ::testing::Test::HasFailure()) return;
+        if (::testing::Test::HasFailure()) return;
+        if (!injected.value()) {
+            EXPECT_GT(n, 1U) << label << " made no allocation: the counting allocator is not in use";
+            return;
+        }
     }
 }
 
 TEST(AllocationFailure, FirstCallLoadingColors) {
-    SweepFirstCall(
-        "first GetItem(5, null)", [] { return GetItem(5, nullptr); }, 5);
-    SweepFirstCall(
-        "first GetItem(1, null)", [] { return GetItem(1, nullptr); }, 1);
+    const auto drawnItem = [](int type) { return [type] { return GetItem(type, nullptr); }; };
+    SweepFirstCall("first GetItem(5, null)", drawnItem(5), 5);
+    SweepFirstCall("first GetItem(1, null)", drawnItem(1), 1);
 }
 
 } // namespace
