@@ -37,6 +37,11 @@ cp "$prefix/share/brindle/Colors.txt" "$work/run/"
 (cd "$work/run" && "$prefix/bin/brindle" struct 5 9 20 --format json) >"$work/viewer.out" ||
   fail "the installed viewer failed: $(cat "$work/viewer.out")"
 grep -q '"itemCount": 20' "$work/viewer.out" || fail "the installed viewer printed: $(head -5 "$work/viewer.out")"
+if command -v dot >/dev/null 2>&1; then
+  (cd "$work/run" && "$prefix/bin/brindle" struct 5 9 20 --format dot | dot -Tsvg) >"$work/viewer.svg" ||
+    fail "the installed viewer's dot output does not render"
+  grep -q '<svg' "$work/viewer.svg" || fail "dot -Tsvg wrote no picture"
+fi
 
 if [ -n "$pkg_config_missing" ]; then
   echo "pkg-config is missing: brindle.pc is not checked"

@@ -20,7 +20,7 @@ namespace {
 using namespace brindle::viewer;
 
 constexpr int Printed = 0;
-constexpr int LibraryFailed = 1;
+constexpr int Failed = 1; // the library returned null, or the output could not be written
 constexpr int BadUsage = 2;
 
 // What the library handed out, released with the matching helper however
@@ -45,13 +45,13 @@ int Finish(std::ostream& out) {
     out.flush();
     if (out) return Printed;
     std::cerr << "brindle: cannot write the output\n";
-    return LibraryFailed;
+    return Failed;
 }
 
 int Show(const ItemRequest& request, Format format) {
     const std::unique_ptr<void, ItemReleaser> item(
         GetItem(request.itemType, request.id ? request.id->c_str() : nullptr), ItemReleaser{request.itemType});
-    if (!item) return LibraryFailed;
+    if (!item) return Failed;
     const ItemView view = ViewItem(request.itemType, item.get());
     switch (format) {
     case Format::Text: PrintItemText(std::cout, view); break;
@@ -64,9 +64,9 @@ int Show(const ItemRequest& request, Format format) {
 int Show(const StructRequest& request, Format format) {
     const std::unique_ptr<void, StructureReleaser> root(CallGetStruct(request),
                                                         StructureReleaser{request.structKind, request.itemType});
-    if (!root) return LibraryFailed;
+    if (!root) return Failed;
     const auto view = ViewStructure(request.structKind, request.itemType, root.get());
-    if (!view) return LibraryFailed; // the library accepted a type the viewer does not know
+    if (!view) return Failed; // the library accepted a type the viewer does not know
     switch (format) {
     case Format::Text: PrintStructureText(std::cout, *view); break;
     case Format::Dot:
