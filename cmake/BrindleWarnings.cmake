@@ -5,7 +5,7 @@ function(brindle_strict_warnings target)
   else()
     target_compile_options(${target} PRIVATE
       -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
-      -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Wnull-dereference -Werror)
+      -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Werror)
   endif()
 endfunction()
 

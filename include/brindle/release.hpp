@@ -10,64 +10,31 @@
 
 namespace brindle {
 
-// One item and everything it owns: the Id text, then the owned text or
-// sub-record of its third field, then the record. Next is not followed.
-inline void ReleaseItem(Item1* item) noexcept {
-    if (item == nullptr) return;
-    delete[] item->Id;
-    delete[] item->Clock;
-    delete item;
+namespace detail {
+// What the third field of each record type owns.
+inline void ReleaseOwnedParts(Item1& item) noexcept { delete[] item.Clock; }
+inline void ReleaseOwnedParts(Item2& item) noexcept { delete item.Clock; }
+inline void ReleaseOwnedParts(Item3&) noexcept {}
+inline void ReleaseOwnedParts(Item4& item) noexcept { delete[] item.Calendar; }
+inline void ReleaseOwnedParts(Item5& item) noexcept { delete item.Calendar; }
+inline void ReleaseOwnedParts(Item6&) noexcept {}
+inline void ReleaseOwnedParts(Item7& item) noexcept { delete item.Calendar; }
+inline void ReleaseOwnedParts(Item8&) noexcept {}
+inline void ReleaseOwnedParts(Item9& item) noexcept {
+    if (item.Calendar != nullptr) delete[] item.Calendar->Month;
+    delete item.Calendar;
 }
-inline void ReleaseItem(Item2* item) noexcept {
+inline void ReleaseOwnedParts(Item10& item) noexcept { delete[] item.Calendar.Month; }
+} // namespace detail
+
+// One item (Item1 ... Item10) and everything it owns: the Id text, then the
+// owned text or sub-record of its third field, then the record. Next is not
+// followed.
+template <class ItemT, int = ItemNumber<ItemT>::value>
+void ReleaseItem(ItemT* item) noexcept {
     if (item == nullptr) return;
     delete[] item->Id;
-    delete item->Clock;
-    delete item;
-}
-inline void ReleaseItem(Item3* item) noexcept {
-    if (item == nullptr) return;
-    delete[] item->Id;
-    delete item;
-}
-inline void ReleaseItem(Item4* item) noexcept {
-    if (item == nullptr) return;
-    delete[] item->Id;
-    delete[] item->Calendar;
-    delete item;
-}
-inline void ReleaseItem(Item5* item) noexcept {
-    if (item == nullptr) return;
-    delete[] item->Id;
-    delete item->Calendar;
-    delete item;
-}
-inline void ReleaseItem(Item6* item) noexcept {
-    if (item == nullptr) return;
-    delete[] item->Id;
-    delete item;
-}
-inline void ReleaseItem(Item7* item) noexcept {
-    if (item == nullptr) return;
-    delete[] item->Id;
-    delete item->Calendar;
-    delete item;
-}
-inline void ReleaseItem(Item8* item) noexcept {
-    if (item == nullptr) return;
-    delete[] item->Id;
-    delete item;
-}
-inline void ReleaseItem(Item9* item) noexcept {
-    if (item == nullptr) return;
-    delete[] item->Id;
-    if (item->Calendar != nullptr) delete[] item->Calendar->Month;
-    delete item->Calendar;
-    delete item;
-}
-inline void ReleaseItem(Item10* item) noexcept {
-    if (item == nullptr) return;
-    delete[] item->Id;
-    delete[] item->Calendar.Month;
+    detail::ReleaseOwnedParts(*item);
     delete item;
 }
 

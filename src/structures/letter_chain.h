@@ -33,6 +33,22 @@ Node* Find(Node* head, char letter) {
     return nullptr;
 }
 
+// Writes the node for letter to found, creating one if the chain has none.
+// Returns the created node, still to be linked, or null when there is nothing
+// to link: the letter is not a capital (found is then left unwritten) or its
+// node exists. The node is created before the chain is touched.
+template <class Node>
+Node* FindOrCreate(Node* head, char letter, Node*& found) {
+    if (!IsCapitalLetter(letter)) return nullptr;
+    if (Node* existing = Find(head, letter)) {
+        found = existing;
+        return nullptr;
+    }
+    Node* node = NewNode<Node>(letter);
+    found = node;
+    return node;
+}
+
 } // namespace detail
 
 // Sets found to the node for letter in a singly linked chain, creating and
@@ -41,13 +57,8 @@ Node* Find(Node* head, char letter) {
 // A failed allocation leaves the chain as it was.
 template <class Node>
 Node* FindOrInsertNode(Node* head, char letter, Node*& found) {
-    if (!IsCapitalLetter(letter)) return head;
-    if (Node* existing = detail::Find(head, letter)) {
-        found = existing;
-        return head;
-    }
-    Node* node = detail::NewNode<Node>(letter);
-    found = node;
+    Node* node = detail::FindOrCreate(head, letter, found);
+    if (node == nullptr) return head;
     Node* before = detail::LastBefore(head, letter);
     if (before == nullptr) {
         node->Next = head;
@@ -61,13 +72,8 @@ Node* FindOrInsertNode(Node* head, char letter, Node*& found) {
 // The same for a doubly linked chain, keeping every Prior right.
 template <class Node>
 Node* FindOrInsertDoubleNode(Node* head, char letter, Node*& found) {
-    if (!IsCapitalLetter(letter)) return head;
-    if (Node* existing = detail::Find(head, letter)) {
-        found = existing;
-        return head;
-    }
-    Node* node = detail::NewNode<Node>(letter);
-    found = node;
+    Node* node = detail::FindOrCreate(head, letter, found);
+    if (node == nullptr) return head;
     Node* before = detail::LastBefore(head, letter);
     if (before == nullptr) {
         if (head != nullptr) head->Prior = node;

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/color_file.h"
+#include "core/failure.h"
+#include "core/name_pool.h"
+
+namespace brindle {
+namespace {
+
+using Names = std::vector<std::string>;
+
+// Reads content back through a temporary file.
+Names Read(const std::string& content) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("brindle-colors-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << content;
+    }
+    Names names = ReadColorNames(path.string().c_str());
+    std::filesystem::remove(path);
+    return names;
+}
+
+TEST(ColorFile, ReadsOneNameALine) {
+    EXPECT_EQ(Read("Alice Blue\n\nRed\nDark Sea Green\n"), (Names{"Alice Blue", "Red", "Dark Sea Green"}));
+    EXPECT_EQ(Read("Alice Blue\r\nRed\r\n\r\nSea Green"), (Names{"Alice Blue", "Red", "Sea Green"}));
+    EXPECT_EQ(Read("Red\nBlue"), (Names{"Red", "Blue"}));
+    EXPECT_EQ(Read("Red\n"), (Names{"Red"}));
+    EXPECT_EQ(Read(""), Names{});
+    EXPECT_EQ(Read("\n\n\r\n"), Names{});
+    EXPECT_EQ(Read("   \n  Red  \n"), (Names{"   ", "  Red  "}));
+    EXPECT_EQ(Read("Red\rBlue\r\r\n"), (Names{"Red\rBlue\r"})); // only the CR before LF goes
+    EXPECT_EQ(Read("Red\nRed\n"), (Names{"Red", "Red"}));
+}
+
+TEST(ColorFile, NameEndsAtItsFirstNul) {
+    EXPECT_EQ(Read(std::string("Alice\0Blue\n\0Red\nSky Blue\n", 24)), (Names{"Alice", "Sky Blue"}));
+}
+
+TEST(ColorFile, LongLineKeepsItsFirst1023CharactersAndReadingGoesOn) {
+    const std::string limit(1023, 'x');
+    EXPECT_EQ(Read(limit + "\nRed\n"), (Names{limit, "Red"}));
+    EXPECT_EQ(Read(limit + "\r\nRed\n"), (Names{limit, "Red"}));
+    EXPECT_EQ(Read(limit + "y\nRed\n"), (Names{limit, "Red"}));
+    EXPECT_EQ(Read(limit + "yz\r\nRed"), (Names{limit, "Red"}));
+    EXPECT_EQ(Read(limit + std::string(200000, 'y') + "\nRed\n"), (Names{limit, "Red"}));
+    EXPECT_EQ(Read(limit + "y"), (Names{limit}));
+}
+
+TEST(ColorFile, LinesAcrossReadChunksStayWhole) {
+    std::string content;
+    Names expected;
+    for (int k = 0; k < 20000; ++k) {
+        expected.push_back("Name " + std::to_string(k));
+        content += expected.back() + (k % 2 ? "\r\n" : "\n");
+    }
+    EXPECT_EQ(Read(content), expected);
+}
+
+TEST(ColorFile, MissingOrUnreadableFileCannotBeOpened) {
+    const auto missing = std::filesystem::temp_directory_path() / "brindle-no-such-dir" / "Colors.txt";
+    const auto directory = std::filesystem::temp_directory_path();
+    for (const auto& path : {missing, directory}) {
+        try {
+            ReadColorNames(path.string().c_str());
+            FAIL() << path << " was read";
+        } catch (const Failure& failure) {
+            EXPECT_STREQ(failure.what(), "Unable to open file \"Colors.txt\"");
+        }
+    }
+}
+
+TEST(NamePool, DrawsOnlyTwoWordNamesWithCapitalInitials) {
+    const struct {
+        const char* name;
+        bool drawable;
+    } cases[] = {
+        {"Alice Blue", true}, {"A B", true},         {"Navy-blue Sky", true}, {"O'Hara Red", true},
+        {"Red 5", false},     {"alice Blue", false}, {"Alice blue", false},   {"Red", false},
+        {"  ", false},        {" ", false},          {"Alice ", false},       {" Blue", false},
+        {"Dark Sea Green", false}, {"\xC3\x89" "cru Blue", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsDrawableName(c.name), c.drawable) << '"' << c.name << '"';
+}
+
+TEST(NamePool, CountsDrawableAndDistinctNames) {
+    NamePool pool;
+    pool.Assign({"Alice Blue", "Red", "Sky Blue", "Alice Blue", "dark Red", "Sky Blue", "Sea Green"});
+    EXPECT_EQ(pool.size(), 7U);
+    ASSERT_EQ(pool.DrawableCount(), 5U);
+    EXPECT_EQ(pool.Drawable(0), "Alice Blue");
+    EXPECT_EQ(pool.Drawable(1), "Sky Blue");
+    EXPECT_EQ(pool.Drawable(4), "Sea Green");
+    EXPECT_EQ(pool.DistinctDrawableCount(), 3U);
+
+    pool.Assign({"Red"});
+    EXPECT_EQ(pool.DrawableCount(), 0U);
+    EXPECT_EQ(pool.DistinctDrawableCount(), 0U);
+}
+
+} // namespace
+} // namespace brindle

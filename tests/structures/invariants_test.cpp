@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "brindle.h"
+#include "brindle/release.hpp"
+#include "support/allocation_log.h"
+#include "support/fresh_process.h"
+#include "support/library_calls.h"
+#include "support/structure_check.h"
+
+namespace brindle::testing {
+namespace {
+
+using Export = void* (*)(int, int);
+const Export GetStruct[] = {nullptr, GetStruct1, GetStruct2, GetStruct3, GetStruct4, GetStruct5};
+
+std::string DefaultColors() {
+    std::ifstream file(BRINDLE_DEFAULT_COLORS_FILE, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(Structures, EveryKindAndTypeHoldsItsInvariantsAndReleasesCompletely) {
+    InFreshProcess(DefaultColors(), [] {
+        StartLibrary();
+        ReleaseStruct(1, 1, GetStruct1(1, 1)); // sets up what lives until exit
+        for (int kind = 1; kind <= 5; ++kind) {
+            for (int type = 1; type <= 10; ++type) {
+                for (const int count : {1, 2, 7, 100}) {
+                    const std::size_t live = LiveAllocations();
+                    void* root = GetStruct[kind](type, count);
+                    EXPECT_EQ(CheckStructure(kind, type, root, count).problems, std::vector<std::string>{})
+                        << "kind " << kind << " type " << type << " count " << count;
+                    ReleaseStruct(kind, type, root);
+                    EXPECT_EQ(LiveAllocations(), live) << "kind " << kind << " type " << type << " count " << count;
+                }
+            }
+        }
+        EXPECT_EQ(MismatchedReleases(), 0U);
+    });
+}
+
+TEST(Structures, SameFileAndCallsGiveTheSameStructureInEveryProcess) {
+    std::string path = (std::filesystem::temp_directory_path() / "brindle-shapes-XXXXXX").string();
+    const int fd = mkstemp(path.data());
+    ASSERT_NE(fd, -1);
+    close(fd);
+    const auto shapes = [] {
+        std::string text;
+        for (int kind = 1; kind <= 5; ++kind) {
+            for (const int type : {3, 10}) {
+                void* root = GetStruct[kind](type, 40);
+                for (const std::string& chain : ShapeOf(kind, type, root)) text += chain + "\n";
+                ReleaseStruct(kind, type, root);
+            }
+        }
+        return text;
+    };
+    const std::string colors = DefaultColors();
+    InFreshProcess(colors, [&] { std::ofstream(path) << shapes(); });
+    InFreshProcess(colors, [&] {
+        std::ifstream file(path);
+        const std::string first((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_FALSE(first.empty());
+        EXPECT_EQ(shapes(), first);
+    });
+    std::remove(path.c_str());
+}
+
+} // namespace
+} // namespace brindle::testing

@@ -1,0 +1,21 @@
+#include "support/library_calls.h"
+
+#include "brindle/release.hpp"
+#include "core/process_state.h"
+
+namespace brindle::testing {
+
+std::vector<std::string> NextDrawnIds(int n) {
+    std::mt19937 engine = NameEngine;
+    auto distribution = NameDistribution;
+    std::vector<std::string> ids;
+    for (int k = 0; k < n; ++k) ids.push_back(ColorPool.Drawable(static_cast<std::size_t>(distribution(engine))));
+    return ids;
+}
+
+void StartLibrary() {
+    ReleaseItem(static_cast<Item3*>(GetItem(3, "Start Up")));
+    ASSERT_TRUE(Initialised);
+}
+
+} // namespace brindle::testing
