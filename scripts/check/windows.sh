@@ -37,17 +37,20 @@ fi
 
 configure_and_build windows-x86
 
-# A prefix of its own for this run, with no display, no debug output, and
-# neither the .NET/HTML installers nor the desktop menu builder.
-WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/brindle-wine.XXXXXX")"
-export WINEPREFIX WINEARCH=win32 WINEDEBUG=-all
+# A prefix of its own for this run, and Wine's server socket beside it (Wine
+# puts that under TMPDIR); no display, no debug output, and neither the
+# .NET/HTML installers nor the desktop menu builder.
+wine_run="$(mktemp -d "${TMPDIR:-/tmp}/brindle-wine.XXXXXX")"
+mkdir "$wine_run/prefix" "$wine_run/tmp"
+export WINEPREFIX="$wine_run/prefix" TMPDIR="$wine_run/tmp"
+export WINEARCH=win32 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
 
 stop_wine() {
   wineserver -k >/dev/null 2>&1 || true
   wineserver -w >/dev/null 2>&1 || true
-  rm -rf "$WINEPREFIX"
+  rm -rf "$wine_run"
 }
 trap stop_wine EXIT
 

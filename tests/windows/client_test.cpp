@@ -246,12 +246,14 @@ void FirstUseWithoutColors(Checks& checks) {
     ReleaseStruct5<Item9>(static_cast<DoubleTableNode*>(structure.result));
 }
 
-// Child mode: writes the identifiers a fresh process draws, and the shape of
-// a structure, to the file named.
+// Child mode: writes the identifiers a fresh process draws, and the shapes
+// of structures, to the file named. Fails when a call fails.
 int DrawIds(const char* path) {
     std::ofstream out(path, std::ios::binary);
+    bool allReturned = true;
     for (int type = FirstItemType; type <= LastItemType; ++type) {
         void* item = GetItem(type, nullptr);
+        allReturned = allReturned && item != nullptr;
         CheckReport report;
         CheckItem(type, item, report);
         for (const std::string& id : report.ids) out << id << '\n';
@@ -259,10 +261,11 @@ int DrawIds(const char* path) {
     }
     for (int kind = 1; kind <= StructKinds; ++kind) {
         void* root = GetStructs[kind - 1](4, 30);
+        allReturned = allReturned && root != nullptr;
         for (const std::string& chain : ShapeOf(kind, 4, root)) out << chain << '\n';
         ReleaseStruct(kind, 4, root);
     }
-    return out.good() ? 0 : 1;
+    return allReturned && out.good() ? 0 : 1;
 }
 
 std::string ReadFile(const char* path) {
