@@ -34,9 +34,27 @@ Function Entry(HMODULE library, const char* name) {
     return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
 }
 
+DWORD WINAPI DoNothing(LPVOID) { return 0; }
+
+// Starts and ends a thread, so that the loaded library sees a thread attach
+// and detach.
+bool RunThread() {
+    HANDLE thread = CreateThread(nullptr, 0, DoNothing, nullptr, 0, nullptr);
+    if (thread == nullptr) return false;
+    const bool ended = WaitForSingleObject(thread, INFINITE) == WAIT_OBJECT_0;
+    CloseHandle(thread);
+    return ended;
+}
+
 void LoadAndUnloadWithoutCalls(const std::string& path, Checks& checks) {
     const Outcome loaded = Capture([&] { return static_cast<void*>(LoadLibraryA(path.c_str())); });
     if (!checks.That(loaded.result != nullptr, "cannot load " + path)) return;
+    bool threadRan = false;
+    const Outcome threaded = Capture([&]() -> void* {
+        threadRan = RunThread();
+        return nullptr;
+    });
+    checks.That(threadRan && threaded.output.empty(), "a thread did not start and end quietly");
     const Outcome unloaded = Capture([&] {
         return FreeLibrary(static_cast<HMODULE>(loaded.result)) ? loaded.result : nullptr;
     });
