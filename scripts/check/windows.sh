@@ -57,7 +57,7 @@ trap stop_wine EXIT
 # One server for the whole run, started with its output detached: otherwise
 # the first test's server and the prefix's helper processes would keep that
 # test's output pipe open after it ended.
-wineserver -p </dev/null >/dev/null 2>&1
-wineboot -i </dev/null >/dev/null 2>&1
+wineserver -p </dev/null >/dev/null 2>&1 || { echo "cannot start the Wine server"; exit 1; }
+wineboot -i </dev/null >/dev/null 2>&1 || { echo "cannot set up the Wine prefix"; exit 1; }
 
 ctest --preset windows-x86 -j "$(jobs)"
