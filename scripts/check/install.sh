@@ -1,4 +1,58 @@
 #!/usr/bin/env bash
-# Not written yet.
-echo "not written yet"
-exit 77
+# Installs the default build into a temporary prefix and uses it as a user's
+# project would: the example configured with find_package and built and run
+# against the installed package, the example's source built with the flags
+# from brindle.pc, and the installed viewer.
+set -eu
+cd "$(dirname "$0")/../.."
+. scripts/lib.sh
+
+pkg_config_missing=""
+ensure_packages pkg-config pkgconf || pkg_config_missing=yes
+
+configure_and_build default
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install build/default --prefix "$prefix" >/dev/null
+
+fail() { echo "install: $*"; exit 1; }
+for file in lib/libbrindle.so.1.0.0 lib/libbrindle.so.1 lib/libbrindle.so include/brindle.h \
+  include/brindle/release.hpp include/brindle/item_types.hpp bin/brindle share/brindle/Colors.txt \
+  lib/cmake/Brindle/BrindleConfig.cmake lib/cmake/Brindle/BrindleConfigVersion.cmake lib/pkgconfig/brindle.pc; do
+  [ -e "$prefix/$file" ] || fail "$file is not installed"
+done
+readelf -d "$prefix/lib/libbrindle.so.1.0.0" | grep -q 'SONAME.*\[libbrindle\.so\.1\]' ||
+  fail "the library's soname is not libbrindle.so.1"
+
+echo "example: find_package(Brindle) against the installed package"
+cmake -S examples -B "$work/example" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" >/dev/null
+cmake --build "$work/example" >/dev/null
+(cd "$work/example" && ./walk_structure) >"$work/example.out" || fail "the example failed: $(cat "$work/example.out")"
+grep -qx '10 items' "$work/example.out" || fail "the example printed: $(cat "$work/example.out")"
+
+echo "viewer: the installed brindle with the installed colour list"
+mkdir "$work/run"
+cp "$prefix/share/brindle/Colors.txt" "$work/run/"
+(cd "$work/run" && "$prefix/bin/brindle" struct 5 9 20 --format json) >"$work/viewer.out" ||
+  fail "the installed viewer failed: $(cat "$work/viewer.out")"
+grep -q '"itemCount": 20' "$work/viewer.out" || fail "the installed viewer printed: $(head -5 "$work/viewer.out")"
+if command -v dot >/dev/null 2>&1; then
+  (cd "$work/run" && "$prefix/bin/brindle" struct 5 9 20 --format dot | dot -Tsvg) >"$work/viewer.svg" ||
+    fail "the installed viewer's dot output does not render"
+  grep -q '<svg' "$work/viewer.svg" || fail "dot -Tsvg wrote no picture"
+fi
+
+if [ -n "$pkg_config_missing" ]; then
+  echo "pkg-config is missing: brindle.pc is not checked"
+  exit "$SKIP"
+fi
+echo "pkg-config: the example's source built with the flags from brindle.pc"
+export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+[ "$(pkg-config --modversion brindle)" = 1.0.0 ] || fail "brindle.pc gives version $(pkg-config --modversion brindle)"
+# shellcheck disable=SC2046 # the flags are meant to split into words
+c++ -std=c++17 -Wall -Wextra -Werror examples/walk_structure.cpp -o "$work/run/pc_client" \
+  $(pkg-config --cflags --libs brindle) -Wl,-rpath,"$(pkg-config --variable=libdir brindle)"
+(cd "$work/run" && ./pc_client) >"$work/pc.out" || fail "the pkg-config client failed: $(cat "$work/pc.out")"
+grep -qx '10 items' "$work/pc.out" || fail "the pkg-config client printed: $(cat "$work/pc.out")"
+echo "install: passed"

@@ -12,7 +12,31 @@
 
 #include "core/process_state.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define BRINDLE_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRINDLE_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef BRINDLE_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace brindle::testing {
+namespace {
+
+// A child ends with _exit, which skips the leak check a sanitized process
+// makes at exit; it is made here instead. True when blocks were leaked.
+bool ChildLeaked() {
+#ifdef BRINDLE_LEAK_CHECKED
+    return __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
+
+} // namespace
 
 void WriteColors(const std::string& content) {
     std::ofstream file("Colors.txt", std::ios::binary);
@@ -32,7 +56,8 @@ void InFreshProcess(const std::optional<std::string>& colors, const std::functio
         std::fflush(stdout);
         std::error_code ignored;
         std::filesystem::remove_all(pattern, ignored);
-        _exit(::testing::Test::HasFailure() ? 1 : 0);
+        const bool leaked = ChildLeaked();
+        _exit(::testing::Test::HasFailure() || leaked ? 1 : 0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

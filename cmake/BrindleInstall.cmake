@@ -1,0 +1,47 @@
+# Installing: the shared library with its versioned soname, the public
+# headers, the viewer, the default colour list, a CMake package
+# (find_package(Brindle CONFIG) giving Brindle::brindle) and brindle.pc.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(BRINDLE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Brindle)
+set(BRINDLE_DATA_DIR ${CMAKE_INSTALL_DATADIR}/brindle)
+
+install(TARGETS brindle EXPORT BrindleTargets
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_COMPONENT Development
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
+install(FILES ${PROJECT_SOURCE_DIR}/data/Colors.txt DESTINATION ${BRINDLE_DATA_DIR})
+
+if(TARGET brindle_viewer)
+  # The installed viewer finds the installed library next to it.
+  file(RELATIVE_PATH viewer_to_lib /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_LIBDIR})
+  set_target_properties(brindle_viewer PROPERTIES INSTALL_RPATH "$ORIGIN/${viewer_to_lib}")
+  install(TARGETS brindle_viewer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+install(EXPORT BrindleTargets
+  NAMESPACE Brindle::
+  FILE BrindleTargets.cmake
+  DESTINATION ${BRINDLE_CMAKE_DIR}
+  COMPONENT Development)
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/BrindleConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/BrindleConfig.cmake
+  INSTALL_DESTINATION ${BRINDLE_CMAKE_DIR}
+  PATH_VARS BRINDLE_DATA_DIR)
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/BrindleConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/BrindleConfig.cmake ${PROJECT_BINARY_DIR}/BrindleConfigVersion.cmake
+  DESTINATION ${BRINDLE_CMAKE_DIR}
+  COMPONENT Development)
+
+# brindle.pc finds the prefix from its own place, so the installed tree can
+# be moved (or installed with --prefix) and still be found.
+file(RELATIVE_PATH pc_to_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+set(BRINDLE_PC_PREFIX "\${pcfiledir}/${pc_to_prefix}")
+string(REGEX REPLACE "/$" "" BRINDLE_PC_PREFIX "${BRINDLE_PC_PREFIX}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/brindle.pc.in ${PROJECT_BINARY_DIR}/brindle.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/brindle.pc
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+  COMPONENT Development)

@@ -1,0 +1,82 @@
+#include "fuzz_support.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace brindle::fuzzing {
+namespace {
+
+std::FILE* output = nullptr;
+std::string directory;
+
+void RemoveDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory, ignored);
+}
+
+bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+
+} // namespace
+
+void StartFuzzing() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "brindle-fuzz-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) Broken("no directory to fuzz in");
+    directory = pattern;
+    std::atexit(RemoveDirectory);
+
+    output = std::tmpfile();
+    if (output == nullptr) Broken("no file for standard output");
+    std::fflush(stdout);
+    dup2(fileno(output), STDOUT_FILENO);
+}
+
+std::string TakeOutput() {
+    std::fflush(stdout);
+    std::string text;
+    char chunk[4096];
+    off_t at = 0;
+    for (ssize_t got; (got = pread(STDOUT_FILENO, chunk, sizeof chunk, at)) > 0; at += got) {
+        text.append(chunk, static_cast<std::size_t>(got));
+    }
+    if (ftruncate(STDOUT_FILENO, 0) != 0 || lseek(STDOUT_FILENO, 0, SEEK_SET) != 0) Broken("cannot empty the output");
+    return text;
+}
+
+void Broken(const std::string& what) {
+    std::fprintf(stderr, "broken rule: %s\n", what.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+bool FollowsClientIdRule(const std::string& text) {
+    std::size_t spaces = 0;
+    std::size_t space = 0;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        if (c == ' ') {
+            ++spaces;
+            space = k;
+        }
+        if ((c >= '0' && c <= '9') || c == '\'' || c == '.' || c == ',' || c == '/' || c == '\\' || c == '&') {
+            return false;
+        }
+    }
+    return spaces == 1 && space + 1 < text.size() && IsCapital(text[0]) && IsCapital(text[space + 1]);
+}
+
+bool IsDrawableName(const std::string& name) {
+    std::size_t spaces = 0;
+    std::size_t space = 0;
+    for (std::size_t k = 0; k < name.size(); ++k) {
+        if (name[k] == ' ') {
+            ++spaces;
+            space = k;
+        }
+    }
+    return spaces == 1 && space + 1 < name.size() && IsCapital(name[0]) && IsCapital(name[space + 1]);
+}
+
+} // namespace brindle::fuzzing

@@ -1,0 +1,18 @@
+// What a call printed on standard output. The library writes through the
+// C runtime's stdout, which it shares with the client, so redirecting that
+// stream's descriptor in the client catches the library's lines too.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace brindle::client_test {
+
+struct Outcome {
+    void* result;
+    std::string output; // carriage returns removed
+};
+
+Outcome Capture(const std::function<void*()>& call);
+
+} // namespace brindle::client_test

@@ -1,0 +1,46 @@
+// The command line: what to ask the library for and how to print it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace brindle::viewer {
+
+enum class Format { Text, Dot, Json };
+
+struct ItemRequest {
+    int itemType = 0;
+    std::optional<std::string> id; // none: the library draws one
+};
+
+struct StructRequest {
+    int structKind = 0; // 1 to 5: which of GetStruct1 ... GetStruct5
+    int itemType = 0;
+    int count = 0;
+};
+
+struct Request {
+    std::variant<ItemRequest, StructRequest> what;
+    Format format = Format::Text;
+};
+
+struct HelpRequest {};
+
+struct UsageError {
+    std::string message;
+};
+
+using ParsedArguments = std::variant<Request, HelpRequest, UsageError>;
+
+// Parses the arguments after the program name. Numbers must be whole decimal
+// numbers within int's range; item types and counts the library rejects are
+// passed on for it to report.
+ParsedArguments ParseArguments(const std::vector<std::string>& arguments);
+
+// The usage text, for standard error on bad usage and standard output on
+// --help.
+std::string UsageText();
+
+} // namespace brindle::viewer

@@ -1,0 +1,96 @@
+// brindle: prints an item or a structure straight from the library, as text,
+// a Graphviz graph or JSON, and releases it.
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "brindle.h"
+#include "brindle/release.hpp"
+
+#include "arguments.h"
+#include "dot_printer.h"
+#include "item_view.h"
+#include "json_printer.h"
+#include "structure_view.h"
+#include "text_printer.h"
+
+namespace {
+
+using namespace brindle::viewer;
+
+constexpr int Printed = 0;
+constexpr int Failed = 1; // the library returned null, or the output could not be written
+constexpr int BadUsage = 2;
+
+// What the library handed out, released with the matching helper however
+// the program leaves.
+struct ItemReleaser {
+    int itemType;
+    void operator()(void* item) const noexcept { brindle::ReleaseItem(itemType, item); }
+};
+struct StructureReleaser {
+    int structKind;
+    int itemType;
+    void operator()(void* root) const noexcept { brindle::ReleaseStruct(structKind, itemType, root); }
+};
+
+void* CallGetStruct(const StructRequest& request) {
+    using Function = void* BRINDLE_CALL (*)(int, int);
+    static constexpr Function functions[] = {GetStruct1, GetStruct2, GetStruct3, GetStruct4, GetStruct5};
+    return functions[request.structKind - 1](request.itemType, request.count);
+}
+
+int Finish(std::ostream& out) {
+    out.flush();
+    if (out) return Printed;
+    std::cerr << "brindle: cannot write the output\n";
+    return Failed;
+}
+
+int Show(const ItemRequest& request, Format format) {
+    const std::unique_ptr<void, ItemReleaser> item(
+        GetItem(request.itemType, request.id ? request.id->c_str() : nullptr), ItemReleaser{request.itemType});
+    if (!item) return Failed;
+    const ItemView view = ViewItem(request.itemType, item.get());
+    switch (format) {
+    case Format::Text: PrintItemText(std::cout, view); break;
+    case Format::Dot: PrintItemDot(std::cout, view); break;
+    case Format::Json: PrintItemJson(std::cout, view); break;
+    }
+    return Finish(std::cout);
+}
+
+int Show(const StructRequest& request, Format format) {
+    const std::unique_ptr<void, StructureReleaser> root(CallGetStruct(request),
+                                                        StructureReleaser{request.structKind, request.itemType});
+    if (!root) return Failed;
+    const auto view = ViewStructure(request.structKind, request.itemType, root.get());
+    if (!view) return Failed; // the library accepted a type the viewer does not know
+    switch (format) {
+    case Format::Text: PrintStructureText(std::cout, *view); break;
+    case Format::Dot:
+        PrintStructureDot(std::cout, *view,
+                          "GetStruct" + std::to_string(request.structKind) + "(" + std::to_string(request.itemType) +
+                              ", " + std::to_string(request.count) + ")");
+        break;
+    case Format::Json: PrintStructureJson(std::cout, *view); break;
+    }
+    return Finish(std::cout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const ParsedArguments parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+        std::cerr << "brindle: " << error->message << "\n\n" << UsageText();
+        return BadUsage;
+    }
+    if (std::holds_alternative<HelpRequest>(parsed)) {
+        std::cout << UsageText();
+        return Finish(std::cout);
+    }
+    const Request& request = std::get<Request>(parsed);
+    return std::visit([&request](const auto& what) { return Show(what, request.format); }, request.what);
+}
