@@ -40,14 +40,6 @@ private:
     Root root_;
 };
 
-template <class ItemT>
-bool ChainHoldsId(const ItemT* head, const char* id) {
-    for (const ItemT* at = head; at != nullptr; at = at->Next) {
-        if (std::strcmp(at->Id, id) == 0) return true;
-    }
-    return false;
-}
-
 // Links item into the chain its initials select, creating nodes and tables on
 // the way. Returns false, with the item still owned, for a duplicate or for
 // initials that are not capitals (tested before anything is created).

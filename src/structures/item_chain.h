@@ -16,6 +16,16 @@ std::mt19937& PlaceEngine() {
     return engine;
 }
 
+// Whether the chain at head holds an item whose Id equals id byte for byte
+// (letter case matters).
+template <class ItemT>
+bool ChainHoldsId(const ItemT* head, const char* id) {
+    for (const ItemT* at = head; at != nullptr; at = at->Next) {
+        if (std::strcmp(at->Id, id) == 0) return true;
+    }
+    return false;
+}
+
 // Links item into the chain at head and returns the chain's head. An empty
 // chain becomes item alone, a chain of one gets item appended, and a longer
 // chain of n items gets it at a position drawn from [0, n - 1], so the item
@@ -27,11 +37,9 @@ ItemT* InsertItem(ItemT* head, ItemT* item) {
     if (item == nullptr) return head;
     if (head == nullptr) return item;
 
+    if (ChainHoldsId(head, item->Id)) throw Failure(message::DuplicateIds);
     int length = 0;
-    for (const ItemT* at = head; at != nullptr; at = at->Next) {
-        if (std::strcmp(at->Id, item->Id) == 0) throw Failure(message::DuplicateIds);
-        ++length;
-    }
+    for (const ItemT* at = head; at != nullptr; at = at->Next) ++length;
     const int position = length == 1 ? 1 : std::uniform_int_distribution<int>(0, length - 1)(engine);
     if (position == 0) {
         item->Next = head;
