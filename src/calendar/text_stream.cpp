@@ -1,8 +1,15 @@
 #include "calendar/text_stream.h"
 
+#include <locale>
 #include <string>
 
 namespace brindle {
+
+std::stringstream NewTextStream() {
+    std::stringstream stream;
+    stream.imbue(std::locale::classic());
+    return stream;
+}
 
 void ResetTextStream() noexcept {
     TextStream.clear();

@@ -9,6 +9,10 @@ namespace brindle {
 
 extern std::stringstream TextStream;
 
+// An empty stream with the classic number formatting (plain decimal digits,
+// no grouping), whatever global locale the client set before loading us.
+std::stringstream NewTextStream();
+
 // Empties TextStream and clears its error state, ready for the next value.
 void ResetTextStream() noexcept;
 

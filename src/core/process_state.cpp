@@ -17,7 +17,7 @@ std::mt19937 NameEngine;
 std::uniform_int_distribution<std::int32_t> NameDistribution(0, std::numeric_limits<std::int32_t>::max());
 NamePool ColorPool;
 
-std::stringstream TextStream;
+std::stringstream TextStream = NewTextStream();
 const Date FirstDate(1, 1, 2019);
 const Date LastDate(31, 12, 2019);
 
