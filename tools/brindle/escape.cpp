@@ -66,34 +66,33 @@ std::string Escape(std::string_view text, Plain plain, Bad bad) {
 
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
 
+// The backslash escapes the text and JSON forms share; null for any other
+// character.
+const char* BackslashEscape(char c) {
+    switch (c) {
+    case '"': return "\\\"";
+    case '\\': return "\\\\";
+    case '\t': return "\\t";
+    case '\n': return "\\n";
+    case '\r': return "\\r";
+    default: return nullptr;
+    }
+}
+
 } // namespace
 
 std::string QuotedText(std::string_view text) {
     const auto plain = [](char c) -> std::string {
-        switch (c) {
-        case '"': return "\\\"";
-        case '\\': return "\\\\";
-        case '\t': return "\\t";
-        case '\n': return "\\n";
-        case '\r': return "\\r";
-        default: return IsControl(c) ? Hex("\\x%02X", static_cast<unsigned char>(c)) : std::string(1, c);
-        }
+        if (const char* escape = BackslashEscape(c)) return escape;
+        return IsControl(c) ? Hex("\\x%02X", static_cast<unsigned char>(c)) : std::string(1, c);
     };
     return '"' + Escape(text, plain, [](unsigned byte) { return Hex("\\x%02X", byte); }) + '"';
 }
 
 std::string JsonString(std::string_view text) {
     const auto plain = [](char c) -> std::string {
-        switch (c) {
-        case '"': return "\\\"";
-        case '\\': return "\\\\";
-        case '\t': return "\\t";
-        case '\n': return "\\n";
-        case '\r': return "\\r";
-        default:
-            return static_cast<unsigned char>(c) < 0x20 ? Hex("\\u%04X", static_cast<unsigned char>(c))
-                                                         : std::string(1, c);
-        }
+        if (const char* escape = BackslashEscape(c)) return escape;
+        return static_cast<unsigned char>(c) < 0x20 ? Hex("\\u%04X", static_cast<unsigned char>(c)) : std::string(1, c);
     };
     return '"' + Escape(text, plain, [](unsigned) { return std::string(ReplacementCharacter); }) + '"';
 }
