@@ -69,8 +69,7 @@ void WriteLines(const fs::path& file, const std::vector<std::string>& lines) {
 
 // The names at every (lines / names)-th line; every other line is a name of
 // the default list run together and numbered, so it holds no space.
-void WriteSparse(const fs::path& file, const std::vector<std::string>& names,
-                 const std::vector<std::string>& fillers) {
+void WriteSparse(const fs::path& file, const std::vector<std::string>& names, const std::vector<std::string>& fillers) {
     std::ofstream out(file, std::ios::binary);
     const int every = SparseLines / static_cast<int>(names.size());
     for (int line = 0; line < SparseLines; ++line) {

@@ -43,7 +43,9 @@ inline void Attach(Item1& item, const std::tm&) { item.Clock = NewText(8); }
 inline void Attach(Item2& item, const std::tm& t) { item.Clock = new ClockTime{t.tm_hour, t.tm_min, t.tm_sec}; }
 inline void Attach(Item3& item, const std::tm& t) { item.Clock = {t.tm_hour, t.tm_min, t.tm_sec}; }
 inline void Attach(Item4& item, const std::tm&) { item.Calendar = NewText(10); }
-inline void Attach(Item5& item, const std::tm& t) { item.Calendar = new NumDate{t.tm_mday, t.tm_mon + 1, t.tm_year + 1900}; }
+inline void Attach(Item5& item, const std::tm& t) {
+    item.Calendar = new NumDate{t.tm_mday, t.tm_mon + 1, t.tm_year + 1900};
+}
 inline void Attach(Item6& item, const std::tm& t) { item.Calendar = {t.tm_mday, t.tm_mon + 1, t.tm_year + 1900}; }
 inline void Attach(Item7& item, const std::tm& t) { item.Calendar = new AbbrDate{t.tm_mday, {}, t.tm_year + 1900}; }
 inline void Attach(Item8& item, const std::tm& t) { item.Calendar = AbbrDate{t.tm_mday, {}, t.tm_year + 1900}; }

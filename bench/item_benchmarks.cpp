@@ -31,7 +31,7 @@ void Floor(benchmark::State& state, const Fixtures& fixtures) {
 template <class ItemT>
 void Item(benchmark::State& state, Fixtures& fixtures) {
     fixtures.Use(Pool::Default);
-    constexpr int itemType = ItemNumber<ItemT>::value;
+    constexpr int itemType = ItemNumber<ItemT>;
     AllocationTally tally(1);
     FloorPairing<ItemT> pairing(fixtures);
     for (auto _ : state) {
@@ -56,7 +56,7 @@ constexpr StructCall StructCalls[] = {GetStruct1, GetStruct2, GetStruct3, GetStr
 template <class ItemT>
 void Struct(benchmark::State& state, Fixtures& fixtures, int kind, int count) {
     fixtures.Use(Pool::Default);
-    constexpr int itemType = ItemNumber<ItemT>::value;
+    constexpr int itemType = ItemNumber<ItemT>;
     const StructCall call = StructCalls[kind - 1];
     AllocationTally tally(count);
     FloorPairing<ItemT> pairing(fixtures);

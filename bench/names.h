@@ -18,8 +18,7 @@ inline std::string FloorName(int itemType) { return "Floor/type:" + std::to_stri
 inline std::string GetItemName(int itemType) { return "GetItem/type:" + std::to_string(itemType); }
 
 inline std::string StructName(int kind, int itemType, int count) {
-    return "GetStruct" + std::to_string(kind) + "/type:" + std::to_string(itemType) +
-           "/items:" + std::to_string(count);
+    return "GetStruct" + std::to_string(kind) + "/type:" + std::to_string(itemType) + "/items:" + std::to_string(count);
 }
 
 inline constexpr char DenseDrawName[] = "RandomId/dense:100";
@@ -31,6 +30,6 @@ inline constexpr char GetlineLoadName[] = "GetlineLoop/lines:1000000";
 inline constexpr char ItemsCounter[] = "items";          // items per iteration
 inline constexpr char AllocsCounter[] = "allocs/item";   // blocks allocated per item
 inline constexpr char OwnedCounter[] = "owned/item";     // of them, still held by the result per item
-inline constexpr char VersusFloorCounter[] = "vs_floor";  // CPU time against as many floor items beside it
+inline constexpr char VersusFloorCounter[] = "vs_floor"; // CPU time against as many floor items beside it
 
 } // namespace brindle::bench

@@ -123,11 +123,11 @@ void RatioReporter::PrintStructureRatios(std::ostream& out) {
 void RatioReporter::PrintPoolRatios(std::ostream& out) {
     out << "\n| comparison | ratio | target |\n|---|---|---|\n"
         << "| identifier draw, sparse pool / dense pool | "
-        << Judged(Ratio(SparseDrawName, DenseDrawName), SparseToDenseTarget) << " | <= "
-        << Fixed(SparseToDenseTarget, 1) << " |\n"
+        << Judged(Ratio(SparseDrawName, DenseDrawName), SparseToDenseTarget)
+        << " | <= " << Fixed(SparseToDenseTarget, 1) << " |\n"
         << "| first call loading 1,000,000 lines / getline loop | "
-        << Judged(Ratio(FirstCallLoadName, GetlineLoadName), LoadToGetlineTarget) << " | <= "
-        << Fixed(LoadToGetlineTarget, 1) << " |\n";
+        << Judged(Ratio(FirstCallLoadName, GetlineLoadName), LoadToGetlineTarget)
+        << " | <= " << Fixed(LoadToGetlineTarget, 1) << " |\n";
 }
 
 void RatioReporter::PrintItemRatios(std::ostream& out) {
@@ -139,8 +139,8 @@ void RatioReporter::PrintItemRatios(std::ostream& out) {
         const auto floor = Typical(FloorName(type));
         if (!ratio || !item || !floor) continue;
         out << "| " << type << " | " << Fixed(*ratio, 2) << " | " << Fixed(item->ownedPerItem, 0) << " + "
-            << Fixed(item->allocsPerItem - item->ownedPerItem, 2) << " | " << Fixed(floor->ownedPerItem, 0)
-            << " + " << Fixed(floor->allocsPerItem - floor->ownedPerItem, 2) << " |\n";
+            << Fixed(item->allocsPerItem - item->ownedPerItem, 2) << " | " << Fixed(floor->ownedPerItem, 0) << " + "
+            << Fixed(floor->allocsPerItem - floor->ownedPerItem, 2) << " |\n";
     }
 }
 

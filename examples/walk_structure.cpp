@@ -15,8 +15,8 @@ int main() {
         for (const LetterNode* letters = group->Letters; letters != nullptr; letters = letters->Next) {
             for (auto* item = static_cast<const Item5*>(letters->Items); item != nullptr; item = item->Next) {
                 const NumDate& date = *item->Calendar;
-                std::cout << group->Letter << letters->Letter << "  " << item->Id << "  code " << item->Code
-                          << "  " << date.Day << '.' << date.Month << '.' << date.Year << '\n';
+                std::cout << group->Letter << letters->Letter << "  " << item->Id << "  code " << item->Code << "  "
+                          << date.Day << '.' << date.Month << '.' << date.Year << '\n';
                 ++count;
             }
         }

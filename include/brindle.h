@@ -22,7 +22,7 @@ extern "C" {
  * draws a two-word identifier from "Colors.txt"; otherwise id must be two
  * words split by one space, each starting with a capital A to Z, without
  * any of ' . , / \ & or a digit. The library copies it and never writes it. */
-BRINDLE_API void *BRINDLE_CALL GetItem(int itemType, const char *id);
+BRINDLE_API void* BRINDLE_CALL GetItem(int itemType, const char* id);
 
 /* A structure of nItems (1 to 100) items of type itemType, filed by the
  * initials of their identifiers. Roots:
@@ -31,11 +31,11 @@ BRINDLE_API void *BRINDLE_CALL GetItem(int itemType, const char *id);
  *   3: LetterNode **      a LetterTable, then letter chains
  *   4: DoubleGroupNode *  as 1, first level linked both ways
  *   5: DoubleTableNode *  as 2, first level linked both ways */
-BRINDLE_API void *BRINDLE_CALL GetStruct1(int itemType, int nItems);
-BRINDLE_API void *BRINDLE_CALL GetStruct2(int itemType, int nItems);
-BRINDLE_API void *BRINDLE_CALL GetStruct3(int itemType, int nItems);
-BRINDLE_API void *BRINDLE_CALL GetStruct4(int itemType, int nItems);
-BRINDLE_API void *BRINDLE_CALL GetStruct5(int itemType, int nItems);
+BRINDLE_API void* BRINDLE_CALL GetStruct1(int itemType, int nItems);
+BRINDLE_API void* BRINDLE_CALL GetStruct2(int itemType, int nItems);
+BRINDLE_API void* BRINDLE_CALL GetStruct3(int itemType, int nItems);
+BRINDLE_API void* BRINDLE_CALL GetStruct4(int itemType, int nItems);
+BRINDLE_API void* BRINDLE_CALL GetStruct5(int itemType, int nItems);
 
 #ifdef __cplusplus
 }

@@ -13,18 +13,22 @@ struct ItemTag {
     using type = ItemT;
 };
 
+// The type number of a record type: 1 for Item1 ... 10 for Item10, and 0
+// for anything that is not an item record.
 template <class ItemT>
-struct ItemNumber;
-template <> struct ItemNumber<Item1> { static constexpr int value = 1; };
-template <> struct ItemNumber<Item2> { static constexpr int value = 2; };
-template <> struct ItemNumber<Item3> { static constexpr int value = 3; };
-template <> struct ItemNumber<Item4> { static constexpr int value = 4; };
-template <> struct ItemNumber<Item5> { static constexpr int value = 5; };
-template <> struct ItemNumber<Item6> { static constexpr int value = 6; };
-template <> struct ItemNumber<Item7> { static constexpr int value = 7; };
-template <> struct ItemNumber<Item8> { static constexpr int value = 8; };
-template <> struct ItemNumber<Item9> { static constexpr int value = 9; };
-template <> struct ItemNumber<Item10> { static constexpr int value = 10; };
+inline constexpr int ItemNumber = 0;
+// clang-format off
+template <> inline constexpr int ItemNumber<Item1> = 1;
+template <> inline constexpr int ItemNumber<Item2> = 2;
+template <> inline constexpr int ItemNumber<Item3> = 3;
+template <> inline constexpr int ItemNumber<Item4> = 4;
+template <> inline constexpr int ItemNumber<Item5> = 5;
+template <> inline constexpr int ItemNumber<Item6> = 6;
+template <> inline constexpr int ItemNumber<Item7> = 7;
+template <> inline constexpr int ItemNumber<Item8> = 8;
+template <> inline constexpr int ItemNumber<Item9> = 9;
+template <> inline constexpr int ItemNumber<Item10> = 10;
+// clang-format on
 
 inline constexpr int FirstItemType = 1;
 inline constexpr int LastItemType = 10;

@@ -35,88 +35,88 @@ typedef struct AbbrDate {
 
 typedef struct NameDate {
     int32_t Day;
-    char *Month; /* "January" ... "December"; owned, array allocation */
+    char* Month; /* "January" ... "December"; owned, array allocation */
     int32_t Year;
 } NameDate;
 
 /* Time of day as text, "hh:mm:ss" (8 characters); owned, array allocation. */
 typedef struct Item1 {
-    char *Id;
+    char* Id;
     uint32_t Code;
-    char *Clock;
-    struct Item1 *Next;
+    char* Clock;
+    struct Item1* Next;
 } Item1;
 
 /* Time of day in an owned ClockTime. */
 typedef struct Item2 {
-    char *Id;
+    char* Id;
     uint32_t Code;
-    ClockTime *Clock;
-    struct Item2 *Next;
+    ClockTime* Clock;
+    struct Item2* Next;
 } Item2;
 
 /* Time of day held in place. */
 typedef struct Item3 {
-    char *Id;
+    char* Id;
     uint32_t Code;
     ClockTime Clock;
-    struct Item3 *Next;
+    struct Item3* Next;
 } Item3;
 
 /* Date as text, "dd-mm-yyyy"; owned, array allocation. */
 typedef struct Item4 {
-    char *Id;
+    char* Id;
     uint32_t Code;
-    char *Calendar;
-    struct Item4 *Next;
+    char* Calendar;
+    struct Item4* Next;
 } Item4;
 
 /* Date in an owned NumDate. */
 typedef struct Item5 {
-    char *Id;
+    char* Id;
     uint32_t Code;
-    NumDate *Calendar;
-    struct Item5 *Next;
+    NumDate* Calendar;
+    struct Item5* Next;
 } Item5;
 
 /* Date held in place. */
 typedef struct Item6 {
-    char *Id;
+    char* Id;
     uint32_t Code;
     NumDate Calendar;
-    struct Item6 *Next;
+    struct Item6* Next;
 } Item6;
 
 /* Date with the month abbreviated, in an owned AbbrDate. */
 typedef struct Item7 {
-    char *Id;
+    char* Id;
     uint32_t Code;
-    AbbrDate *Calendar;
-    struct Item7 *Next;
+    AbbrDate* Calendar;
+    struct Item7* Next;
 } Item7;
 
 /* Date with the month abbreviated, held in place. */
 typedef struct Item8 {
-    char *Id;
+    char* Id;
     uint32_t Code;
     AbbrDate Calendar;
-    struct Item8 *Next;
+    struct Item8* Next;
 } Item8;
 
 /* Date with the month named, in an owned NameDate that owns its text. */
 typedef struct Item9 {
-    char *Id;
+    char* Id;
     uint32_t Code;
-    NameDate *Calendar;
-    struct Item9 *Next;
+    NameDate* Calendar;
+    struct Item9* Next;
 } Item9;
 
 /* Date with the month named, held in place; the Month text is owned. */
 typedef struct Item10 {
-    char *Id;
+    char* Id;
     uint32_t Code;
     NameDate Calendar;
-    struct Item10 *Next;
+    struct Item10* Next;
 } Item10;
 
 #ifdef __cplusplus

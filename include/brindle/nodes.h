@@ -15,45 +15,45 @@ enum { BrindleTableSlots = 26 };
 
 /* Second level: the item chain of one pair of initials. */
 typedef struct LetterNode {
-    void *Items; /* first item of the chain, of the structure's item type */
+    void* Items; /* first item of the chain, of the structure's item type */
     signed char Letter;
-    struct LetterNode *Next;
+    struct LetterNode* Next;
 } LetterNode;
 
 /* 26 item-chain heads (each like LetterNode.Items). */
-typedef void *ItemTable[BrindleTableSlots];
+typedef void* ItemTable[BrindleTableSlots];
 
 /* 26 LetterNode-chain heads: the root of structure kind 3. */
-typedef LetterNode *LetterTable[BrindleTableSlots];
+typedef LetterNode* LetterTable[BrindleTableSlots];
 
 /* First level of kind 1. */
 typedef struct GroupNode {
-    LetterNode *Letters;
+    LetterNode* Letters;
     signed char Letter;
-    struct GroupNode *Next;
+    struct GroupNode* Next;
 } GroupNode;
 
 /* First level of kind 2; Table points at the first slot of an ItemTable. */
 typedef struct TableNode {
-    void **Table;
+    void** Table;
     signed char Letter;
-    struct TableNode *Next;
+    struct TableNode* Next;
 } TableNode;
 
 /* First level of kind 4: kind 1 linked both ways. */
 typedef struct DoubleGroupNode {
-    LetterNode *Letters;
+    LetterNode* Letters;
     signed char Letter;
-    struct DoubleGroupNode *Next;
-    struct DoubleGroupNode *Prior;
+    struct DoubleGroupNode* Next;
+    struct DoubleGroupNode* Prior;
 } DoubleGroupNode;
 
 /* First level of kind 5: kind 2 linked both ways. */
 typedef struct DoubleTableNode {
-    void **Table;
+    void** Table;
     signed char Letter;
-    struct DoubleTableNode *Next;
-    struct DoubleTableNode *Prior;
+    struct DoubleTableNode* Next;
+    struct DoubleTableNode* Prior;
 } DoubleTableNode;
 
 #ifdef __cplusplus

@@ -5,6 +5,8 @@
 #ifndef BRINDLE_RELEASE_HPP
 #define BRINDLE_RELEASE_HPP
 
+#include <type_traits>
+
 #include "brindle.h"
 #include "brindle/item_types.hpp"
 
@@ -30,7 +32,7 @@ inline void ReleaseOwnedParts(Item10& item) noexcept { delete[] item.Calendar.Mo
 // One item (Item1 ... Item10) and everything it owns: the Id text, then the
 // owned text or sub-record of its third field, then the record. Next is not
 // followed.
-template <class ItemT, int = ItemNumber<ItemT>::value>
+template <class ItemT, std::enable_if_t<(ItemNumber<ItemT> > 0), int> = 0>
 void ReleaseItem(ItemT* item) noexcept {
     if (item == nullptr) return;
     delete[] item->Id;
@@ -71,13 +73,21 @@ void ReleaseItemTable(void** table) noexcept {
 
 namespace detail {
 template <class ItemT>
-void ReleaseBelowNode(GroupNode& node) noexcept { ReleaseLetterChain<ItemT>(node.Letters); }
+void ReleaseBelowNode(GroupNode& node) noexcept {
+    ReleaseLetterChain<ItemT>(node.Letters);
+}
 template <class ItemT>
-void ReleaseBelowNode(DoubleGroupNode& node) noexcept { ReleaseLetterChain<ItemT>(node.Letters); }
+void ReleaseBelowNode(DoubleGroupNode& node) noexcept {
+    ReleaseLetterChain<ItemT>(node.Letters);
+}
 template <class ItemT>
-void ReleaseBelowNode(TableNode& node) noexcept { ReleaseItemTable<ItemT>(node.Table); }
+void ReleaseBelowNode(TableNode& node) noexcept {
+    ReleaseItemTable<ItemT>(node.Table);
+}
 template <class ItemT>
-void ReleaseBelowNode(DoubleTableNode& node) noexcept { ReleaseItemTable<ItemT>(node.Table); }
+void ReleaseBelowNode(DoubleTableNode& node) noexcept {
+    ReleaseItemTable<ItemT>(node.Table);
+}
 
 template <class ItemT, class Node>
 void ReleaseNodeChain(Node* head) noexcept {
@@ -92,9 +102,13 @@ void ReleaseNodeChain(Node* head) noexcept {
 
 // Whole structures, by kind; ItemT is the item type the structure was built of.
 template <class ItemT>
-void ReleaseStruct1(GroupNode* root) noexcept { detail::ReleaseNodeChain<ItemT>(root); }
+void ReleaseStruct1(GroupNode* root) noexcept {
+    detail::ReleaseNodeChain<ItemT>(root);
+}
 template <class ItemT>
-void ReleaseStruct2(TableNode* root) noexcept { detail::ReleaseNodeChain<ItemT>(root); }
+void ReleaseStruct2(TableNode* root) noexcept {
+    detail::ReleaseNodeChain<ItemT>(root);
+}
 template <class ItemT>
 void ReleaseStruct3(LetterNode** root) noexcept {
     if (root == nullptr) return;
@@ -104,9 +118,13 @@ void ReleaseStruct3(LetterNode** root) noexcept {
     delete[] root;
 }
 template <class ItemT>
-void ReleaseStruct4(DoubleGroupNode* root) noexcept { detail::ReleaseNodeChain<ItemT>(root); }
+void ReleaseStruct4(DoubleGroupNode* root) noexcept {
+    detail::ReleaseNodeChain<ItemT>(root);
+}
 template <class ItemT>
-void ReleaseStruct5(DoubleTableNode* root) noexcept { detail::ReleaseNodeChain<ItemT>(root); }
+void ReleaseStruct5(DoubleTableNode* root) noexcept {
+    detail::ReleaseNodeChain<ItemT>(root);
+}
 
 // The same, for an item type and structure kind known only at run time. A
 // number outside the valid range releases nothing.

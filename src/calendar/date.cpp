@@ -33,9 +33,7 @@ Date::Date() {
     std::memcpy(MonthNames, Names, sizeof MonthNames);
 }
 
-Date::Date(std::int32_t day, std::int32_t month, std::int32_t year) : Date() {
-    SetDate(day, month, year);
-}
+Date::Date(std::int32_t day, std::int32_t month, std::int32_t year) : Date() { SetDate(day, month, year); }
 
 Date::Date(const Date& other) : Date() {
     Day = other.Day;
@@ -91,8 +89,8 @@ Date& Date::SetMonth(std::int32_t month) {
 
 Date& Date::SetDay(std::int32_t day) {
     const bool shortMonth = Month == 4 || Month == 6 || Month == 9 || Month == 11;
-    const bool valid = day >= 1 && day <= 31 && !(shortMonth && day == 31) &&
-                       !(Month == 2 && day > (IsLeapYear(Year) ? 29 : 28));
+    const bool valid =
+        day >= 1 && day <= 31 && !(shortMonth && day == 31) && !(Month == 2 && day > (IsLeapYear(Year) ? 29 : 28));
     if (!valid) throw std::out_of_range("Wrong day");
     Day = day;
     return *this;
@@ -102,9 +100,7 @@ Date& Date::SetDate(std::int32_t day, std::int32_t month, std::int32_t year) {
     return SetYear(year).SetMonth(month).SetDay(day);
 }
 
-bool Date::IsLeapYear(std::int32_t year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool Date::IsLeapYear(std::int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 bool Date::operator==(const Date& other) const {
     return Day == other.Day && Month == other.Month && Year == other.Year;
@@ -115,8 +111,8 @@ bool Date::operator<(const Date& other) const {
 }
 
 std::ostream& operator<<(std::ostream& out, const Date& date) {
-    return out << std::setfill('0') << std::setw(2) << date.GetDay() << '-' << std::setfill('0')
-               << std::setw(2) << date.GetMonth() << '-' << date.GetYear();
+    return out << std::setfill('0') << std::setw(2) << date.GetDay() << '-' << std::setfill('0') << std::setw(2)
+               << date.GetMonth() << '-' << date.GetYear();
 }
 
 } // namespace brindle

@@ -59,18 +59,15 @@ Time& Time::SetTime(std::int32_t hour, std::int32_t min, std::int32_t sec) {
     return SetHour(hour).SetMin(min).SetSec(sec);
 }
 
-bool Time::operator==(const Time& other) const {
-    return Hour == other.Hour && Min == other.Min && Sec == other.Sec;
-}
+bool Time::operator==(const Time& other) const { return Hour == other.Hour && Min == other.Min && Sec == other.Sec; }
 
 bool Time::operator<(const Time& other) const {
     return std::tie(Hour, Min, Sec) < std::tie(other.Hour, other.Min, other.Sec);
 }
 
 std::ostream& operator<<(std::ostream& out, const Time& time) {
-    return out << std::setfill('0') << std::setw(2) << time.GetHour() << ':' << std::setfill('0')
-               << std::setw(2) << time.GetMin() << ':' << std::setfill('0') << std::setw(2)
-               << time.GetSec();
+    return out << std::setfill('0') << std::setw(2) << time.GetHour() << ':' << std::setfill('0') << std::setw(2)
+               << time.GetMin() << ':' << std::setfill('0') << std::setw(2) << time.GetSec();
 }
 
 } // namespace brindle

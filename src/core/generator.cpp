@@ -38,9 +38,8 @@ void RequireDistinctIds(int nItems) {
 void* Generator::CreateItem(int itemType, const char* id) {
     OwnedText text = id != nullptr ? CopyClientId(id) : RandomId();
     void* item = nullptr;
-    const bool known = VisitItemType(itemType, [&](auto tag) {
-        item = BuildItem<typename decltype(tag)::type>(std::move(text));
-    });
+    const bool known =
+        VisitItemType(itemType, [&](auto tag) { item = BuildItem<typename decltype(tag)::type>(std::move(text)); });
     if (!known) throw Failure(message::IllegalItemType);
     return item;
 }
@@ -53,9 +52,8 @@ void* Generator::CreateStruct(int structKind, int itemType, int nItems) {
 
     void* root = nullptr;
     VisitStructKind(structKind, [&](auto shape) {
-        VisitItemType(itemType, [&](auto tag) {
-            root = BuildStruct<decltype(shape), typename decltype(tag)::type>(nItems);
-        });
+        VisitItemType(itemType,
+                      [&](auto tag) { root = BuildStruct<decltype(shape), typename decltype(tag)::type>(nItems); });
     });
     return root;
 }

@@ -72,7 +72,7 @@ void* Generator::BuildStruct(int nItems) {
     try {
         int rejectedInARow = 0;
         for (int placed = 0; placed < nItems;) {
-            OwnedItem<ItemT> item(static_cast<ItemT*>(CreateItem(ItemNumber<ItemT>::value, nullptr)));
+            OwnedItem<ItemT> item(static_cast<ItemT*>(CreateItem(ItemNumber<ItemT>, nullptr)));
             if (detail::Place<Shape>(structure.root(), item)) {
                 ++placed;
                 rejectedInARow = 0;

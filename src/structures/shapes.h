@@ -57,9 +57,7 @@ struct Shape3 {
 
     static Root NewRoot() { return new LetterNode*[BrindleTableSlots](); }
 
-    static void*& Anchor(Root& root, char first, char second) {
-        return detail::ItemChainIn(root[first - 'A'], second);
-    }
+    static void*& Anchor(Root& root, char first, char second) { return detail::ItemChainIn(root[first - 'A'], second); }
 
     template <class ItemT>
     static void Release(Root root) noexcept {

@@ -15,25 +15,100 @@ void* GetStruct5(int itemType, int nItems);
 
 namespace {
 
-struct ClockTime { std::int32_t Hour, Min, Sec; };
-struct NumDate { std::int32_t Day, Month, Year; };
-struct AbbrDate { std::int32_t Day; char Month[4]; std::int32_t Year; };
-struct NameDate { std::int32_t Day; char* Month; std::int32_t Year; };
+struct ClockTime {
+    std::int32_t Hour, Min, Sec;
+};
+struct NumDate {
+    std::int32_t Day, Month, Year;
+};
+struct AbbrDate {
+    std::int32_t Day;
+    char Month[4];
+    std::int32_t Year;
+};
+struct NameDate {
+    std::int32_t Day;
+    char* Month;
+    std::int32_t Year;
+};
 
-struct Item1 { char* Id; std::uint32_t Code; char* Clock; Item1* Next; };
-struct Item2 { char* Id; std::uint32_t Code; ClockTime* Clock; Item2* Next; };
-struct Item3 { char* Id; std::uint32_t Code; ClockTime Clock; Item3* Next; };
-struct Item4 { char* Id; std::uint32_t Code; char* Calendar; Item4* Next; };
-struct Item5 { char* Id; std::uint32_t Code; NumDate* Calendar; Item5* Next; };
-struct Item6 { char* Id; std::uint32_t Code; NumDate Calendar; Item6* Next; };
-struct Item7 { char* Id; std::uint32_t Code; AbbrDate* Calendar; Item7* Next; };
-struct Item8 { char* Id; std::uint32_t Code; AbbrDate Calendar; Item8* Next; };
-struct Item9 { char* Id; std::uint32_t Code; NameDate* Calendar; Item9* Next; };
-struct Item10 { char* Id; std::uint32_t Code; NameDate Calendar; Item10* Next; };
+struct Item1 {
+    char* Id;
+    std::uint32_t Code;
+    char* Clock;
+    Item1* Next;
+};
+struct Item2 {
+    char* Id;
+    std::uint32_t Code;
+    ClockTime* Clock;
+    Item2* Next;
+};
+struct Item3 {
+    char* Id;
+    std::uint32_t Code;
+    ClockTime Clock;
+    Item3* Next;
+};
+struct Item4 {
+    char* Id;
+    std::uint32_t Code;
+    char* Calendar;
+    Item4* Next;
+};
+struct Item5 {
+    char* Id;
+    std::uint32_t Code;
+    NumDate* Calendar;
+    Item5* Next;
+};
+struct Item6 {
+    char* Id;
+    std::uint32_t Code;
+    NumDate Calendar;
+    Item6* Next;
+};
+struct Item7 {
+    char* Id;
+    std::uint32_t Code;
+    AbbrDate* Calendar;
+    Item7* Next;
+};
+struct Item8 {
+    char* Id;
+    std::uint32_t Code;
+    AbbrDate Calendar;
+    Item8* Next;
+};
+struct Item9 {
+    char* Id;
+    std::uint32_t Code;
+    NameDate* Calendar;
+    Item9* Next;
+};
+struct Item10 {
+    char* Id;
+    std::uint32_t Code;
+    NameDate Calendar;
+    Item10* Next;
+};
 
-struct LetterNode { void* Items; signed char Letter; LetterNode* Next; };
-struct GroupNode { LetterNode* Letters; signed char Letter; GroupNode* Next; };
-struct DoubleTableNode { void** Table; signed char Letter; DoubleTableNode* Next; DoubleTableNode* Prior; };
+struct LetterNode {
+    void* Items;
+    signed char Letter;
+    LetterNode* Next;
+};
+struct GroupNode {
+    LetterNode* Letters;
+    signed char Letter;
+    GroupNode* Next;
+};
+struct DoubleTableNode {
+    void** Table;
+    signed char Letter;
+    DoubleTableNode* Next;
+    DoubleTableNode* Prior;
+};
 
 int failures = 0;
 
@@ -50,11 +125,13 @@ void ExpectId(const char* id) {
            std::string("identifier ") + (id ? id : "(null)"));
 }
 
-void ExpectClock(const ClockTime& t) { Expect(t.Hour >= 0 && t.Hour < 24 && t.Min >= 0 && t.Min < 60 && t.Sec >= 0 && t.Sec < 60, "time"); }
+void ExpectClock(const ClockTime& t) {
+    Expect(t.Hour >= 0 && t.Hour < 24 && t.Min >= 0 && t.Min < 60 && t.Sec >= 0 && t.Sec < 60, "time");
+}
 void ExpectDate(std::int32_t day, std::int32_t year) { Expect(day >= 1 && day <= 31 && year == 2019, "date"); }
 void ExpectMonthName(const char* name) {
-    static const char* const names[] = {"January", "February", "March", "April", "May", "June", "July",
-                                        "August", "September", "October", "November", "December"};
+    static const char* const names[] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
     bool known = false;
     for (const char* n : names) known = known || (name && std::strcmp(name, n) == 0);
     Expect(known, "month name");
@@ -73,16 +150,70 @@ ItemT* Get(int type, const char* id) {
 }
 
 void ReadAndReleaseEveryType(const char* id) {
-    if (auto* i = Get<Item1>(1, id)) { Expect(std::strlen(i->Clock) == 8 && i->Clock[2] == ':', "Item1 text"); delete[] i->Id; delete[] i->Clock; delete i; }
-    if (auto* i = Get<Item2>(2, id)) { ExpectClock(*i->Clock); delete[] i->Id; delete i->Clock; delete i; }
-    if (auto* i = Get<Item3>(3, id)) { ExpectClock(i->Clock); delete[] i->Id; delete i; }
-    if (auto* i = Get<Item4>(4, id)) { Expect(std::strlen(i->Calendar) == 10 && std::strcmp(i->Calendar + 6, "2019") == 0, "Item4 text"); delete[] i->Id; delete[] i->Calendar; delete i; }
-    if (auto* i = Get<Item5>(5, id)) { ExpectDate(i->Calendar->Day, i->Calendar->Year); Expect(i->Calendar->Month >= 1 && i->Calendar->Month <= 12, "month"); delete[] i->Id; delete i->Calendar; delete i; }
-    if (auto* i = Get<Item6>(6, id)) { ExpectDate(i->Calendar.Day, i->Calendar.Year); Expect(i->Calendar.Month >= 1 && i->Calendar.Month <= 12, "month"); delete[] i->Id; delete i; }
-    if (auto* i = Get<Item7>(7, id)) { ExpectDate(i->Calendar->Day, i->Calendar->Year); Expect(std::strlen(i->Calendar->Month) == 3, "abbreviation"); delete[] i->Id; delete i->Calendar; delete i; }
-    if (auto* i = Get<Item8>(8, id)) { ExpectDate(i->Calendar.Day, i->Calendar.Year); Expect(std::strlen(i->Calendar.Month) == 3, "abbreviation"); delete[] i->Id; delete i; }
-    if (auto* i = Get<Item9>(9, id)) { ExpectDate(i->Calendar->Day, i->Calendar->Year); ExpectMonthName(i->Calendar->Month); delete[] i->Id; delete[] i->Calendar->Month; delete i->Calendar; delete i; }
-    if (auto* i = Get<Item10>(10, id)) { ExpectDate(i->Calendar.Day, i->Calendar.Year); ExpectMonthName(i->Calendar.Month); delete[] i->Id; delete[] i->Calendar.Month; delete i; }
+    if (auto* i = Get<Item1>(1, id)) {
+        Expect(std::strlen(i->Clock) == 8 && i->Clock[2] == ':', "Item1 text");
+        delete[] i->Id;
+        delete[] i->Clock;
+        delete i;
+    }
+    if (auto* i = Get<Item2>(2, id)) {
+        ExpectClock(*i->Clock);
+        delete[] i->Id;
+        delete i->Clock;
+        delete i;
+    }
+    if (auto* i = Get<Item3>(3, id)) {
+        ExpectClock(i->Clock);
+        delete[] i->Id;
+        delete i;
+    }
+    if (auto* i = Get<Item4>(4, id)) {
+        Expect(std::strlen(i->Calendar) == 10 && std::strcmp(i->Calendar + 6, "2019") == 0, "Item4 text");
+        delete[] i->Id;
+        delete[] i->Calendar;
+        delete i;
+    }
+    if (auto* i = Get<Item5>(5, id)) {
+        ExpectDate(i->Calendar->Day, i->Calendar->Year);
+        Expect(i->Calendar->Month >= 1 && i->Calendar->Month <= 12, "month");
+        delete[] i->Id;
+        delete i->Calendar;
+        delete i;
+    }
+    if (auto* i = Get<Item6>(6, id)) {
+        ExpectDate(i->Calendar.Day, i->Calendar.Year);
+        Expect(i->Calendar.Month >= 1 && i->Calendar.Month <= 12, "month");
+        delete[] i->Id;
+        delete i;
+    }
+    if (auto* i = Get<Item7>(7, id)) {
+        ExpectDate(i->Calendar->Day, i->Calendar->Year);
+        Expect(std::strlen(i->Calendar->Month) == 3, "abbreviation");
+        delete[] i->Id;
+        delete i->Calendar;
+        delete i;
+    }
+    if (auto* i = Get<Item8>(8, id)) {
+        ExpectDate(i->Calendar.Day, i->Calendar.Year);
+        Expect(std::strlen(i->Calendar.Month) == 3, "abbreviation");
+        delete[] i->Id;
+        delete i;
+    }
+    if (auto* i = Get<Item9>(9, id)) {
+        ExpectDate(i->Calendar->Day, i->Calendar->Year);
+        ExpectMonthName(i->Calendar->Month);
+        delete[] i->Id;
+        delete[] i->Calendar->Month;
+        delete i->Calendar;
+        delete i;
+    }
+    if (auto* i = Get<Item10>(10, id)) {
+        ExpectDate(i->Calendar.Day, i->Calendar.Year);
+        ExpectMonthName(i->Calendar.Month);
+        delete[] i->Id;
+        delete[] i->Calendar.Month;
+        delete i;
+    }
 }
 
 int ReleaseItems(Item8* item) {

@@ -21,14 +21,14 @@ TEST(Date, ValidatesYearThenMonthThenDayAgainstTheNewMonth) {
         int day, month, year;
         const char* message; // null: accepted
     } cases[] = {
-        {31, 4, 2019, "Wrong day"},  {30, 4, 2019, nullptr},      {31, 5, 2019, nullptr},
-        {31, 6, 2019, "Wrong day"},  {31, 9, 2019, "Wrong day"},  {31, 11, 2019, "Wrong day"},
-        {31, 12, 2019, nullptr},     {29, 2, 2019, "Wrong day"},  {29, 2, 1900, "Wrong day"},
-        {29, 2, 2020, nullptr},      {29, 2, 2000, nullptr},      {29, 2, 0, nullptr},
-        {30, 2, 2020, "Wrong day"},  {28, 2, 2019, nullptr},      {0, 1, 2019, "Wrong day"},
-        {32, 1, 2019, "Wrong day"},  {1, 0, 2019, "Wrong month"}, {1, 13, 2019, "Wrong month"},
-        {1, 1, -1, "Wrong year"},    {32, 13, -1, "Wrong year"},  {32, 13, 2019, "Wrong month"},
-        {1, 1, 0, nullptr},          {1, 1, 2147483647, nullptr},
+        {31, 4, 2019, "Wrong day"}, {30, 4, 2019, nullptr},      {31, 5, 2019, nullptr},
+        {31, 6, 2019, "Wrong day"}, {31, 9, 2019, "Wrong day"},  {31, 11, 2019, "Wrong day"},
+        {31, 12, 2019, nullptr},    {29, 2, 2019, "Wrong day"},  {29, 2, 1900, "Wrong day"},
+        {29, 2, 2020, nullptr},     {29, 2, 2000, nullptr},      {29, 2, 0, nullptr},
+        {30, 2, 2020, "Wrong day"}, {28, 2, 2019, nullptr},      {0, 1, 2019, "Wrong day"},
+        {32, 1, 2019, "Wrong day"}, {1, 0, 2019, "Wrong month"}, {1, 13, 2019, "Wrong month"},
+        {1, 1, -1, "Wrong year"},   {32, 13, -1, "Wrong year"},  {32, 13, 2019, "Wrong month"},
+        {1, 1, 0, nullptr},         {1, 1, 2147483647, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.day) + "-" + std::to_string(c.month) + "-" + std::to_string(c.year));

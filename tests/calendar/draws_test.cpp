@@ -26,7 +26,10 @@ public:
         tzset();
     }
     ~ZoneScope() {
-        if (saved_.empty()) unsetenv("TZ"); else setenv("TZ", saved_.c_str(), 1);
+        if (saved_.empty())
+            unsetenv("TZ");
+        else
+            setenv("TZ", saved_.c_str(), 1);
         tzset();
     }
 

@@ -27,7 +27,7 @@ TEST(Time, RejectsValuesOutOfRangeHourFirst) {
         int hour, min, sec;
         const char* message;
     } cases[] = {
-        {24, 0, 0, "Wrong hour"},     {-1, 0, 0, "Wrong hour"},    {12, 60, 0, "Wrong minutes"},
+        {24, 0, 0, "Wrong hour"},     {-1, 0, 0, "Wrong hour"},     {12, 60, 0, "Wrong minutes"},
         {12, -1, 0, "Wrong minutes"}, {12, 0, 60, "Wrong seconds"}, {12, 0, -1, "Wrong seconds"},
         {24, 60, 60, "Wrong hour"},   {0, 60, 60, "Wrong minutes"},
     };

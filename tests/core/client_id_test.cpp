@@ -37,9 +37,15 @@ TEST(ClientId, FollowsTheRule) {
         {"Back\\slash Red", false},
         {"Red, Blue", false},
         {"Red Blue\tGreen", true}, // a tab is no space
-        {"\xC3\x89" "cru Blue", false}, // first byte above 127
-        {"Blue \xC3\x89" "cru", false},
-        {"Blue R\xC3\xA9" "d", true},
+        {"\xC3\x89"
+         "cru Blue",
+         false}, // first byte above 127
+        {"Blue \xC3\x89"
+         "cru",
+         false},
+        {"Blue R\xC3\xA9"
+         "d",
+         true},
         {std::string("Al\0ce Blue", 10), false}, // the text ends at its NUL: "Al"
         {"Alice Blue" + std::string(100000, 'e'), true},
     };

@@ -82,10 +82,22 @@ TEST(NamePool, DrawsOnlyTwoWordNamesWithCapitalInitials) {
         const char* name;
         bool drawable;
     } cases[] = {
-        {"Alice Blue", true}, {"A B", true},         {"Navy-blue Sky", true}, {"O'Hara Red", true},
-        {"Red 5", false},     {"alice Blue", false}, {"Alice blue", false},   {"Red", false},
-        {"  ", false},        {" ", false},          {"Alice ", false},       {" Blue", false},
-        {"Dark Sea Green", false}, {"\xC3\x89" "cru Blue", false},
+        {"Alice Blue", true},
+        {"A B", true},
+        {"Navy-blue Sky", true},
+        {"O'Hara Red", true},
+        {"Red 5", false},
+        {"alice Blue", false},
+        {"Alice blue", false},
+        {"Red", false},
+        {"  ", false},
+        {" ", false},
+        {"Alice ", false},
+        {" Blue", false},
+        {"Dark Sea Green", false},
+        {"\xC3\x89"
+         "cru Blue",
+         false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsDrawableName(c.name), c.drawable) << '"' << c.name << '"';
 }

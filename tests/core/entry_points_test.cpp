@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <tuple>
 #include <unistd.h>
-#include <string>
 
 #include "brindle.h"
 #include "brindle/release.hpp"
@@ -47,9 +47,9 @@ TEST(EntryPoints, ItemArgumentsAreCheckedIdentifierFirst) {
             const char* id;
             const char* message;
         } cases[] = {
-            {0, "bad", IllegalId},       {0, "Alice Blue", IllegalType}, {11, "Alice Blue", IllegalType},
-            {11, nullptr, IllegalType},  {-1, nullptr, IllegalType},     {INT_MIN, "Alice Blue", IllegalType},
-            {INT_MAX, nullptr, IllegalType}, {INT_MIN, "x", IllegalId},  {5, "alice blue", IllegalId},
+            {0, "bad", IllegalId},           {0, "Alice Blue", IllegalType}, {11, "Alice Blue", IllegalType},
+            {11, nullptr, IllegalType},      {-1, nullptr, IllegalType},     {INT_MIN, "Alice Blue", IllegalType},
+            {INT_MAX, nullptr, IllegalType}, {INT_MIN, "x", IllegalId},      {5, "alice blue", IllegalId},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE(std::to_string(c.type) + " " + (c.id ? c.id : "null"));
@@ -67,9 +67,9 @@ TEST(EntryPoints, StructureArgumentsAreCheckedKindTypeThenCount) {
             int count;
             const char* message;
         } cases[] = {
-            {0, 5, IllegalType},          {11, 0, IllegalType},       {INT_MIN, INT_MIN, IllegalType},
-            {INT_MAX, 1, IllegalType},    {3, 0, IllegalCount},       {3, 101, IllegalCount},
-            {3, -1, IllegalCount},        {3, INT_MIN, IllegalCount}, {3, INT_MAX, IllegalCount},
+            {0, 5, IllegalType},       {11, 0, IllegalType},       {INT_MIN, INT_MIN, IllegalType},
+            {INT_MAX, 1, IllegalType}, {3, 0, IllegalCount},       {3, 101, IllegalCount},
+            {3, -1, IllegalCount},     {3, INT_MIN, IllegalCount}, {3, INT_MAX, IllegalCount},
         };
         for (const Export get : exports) {
             for (const auto& c : cases) {

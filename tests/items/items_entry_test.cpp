@@ -80,5 +80,5 @@ TEST(Items, SuccessiveItemsHaveTextsOfTheirOwn) {
     });
 }
 
-}  // namespace
-}  // namespace brindle::testing
+} // namespace
+} // namespace brindle::testing

@@ -25,8 +25,8 @@ void ExpectOwnedText(const char* text, const char* expected) {
 }
 
 TEST(ThirdField, TimeItemsHoldTheTimeInTheirForm) {
-    for (const auto& [time, text] : {std::pair{Time(0, 0, 0), "00:00:00"}, {Time(7, 5, 9), "07:05:09"},
-                                     {Time(23, 59, 59), "23:59:59"}}) {
+    for (const auto& [time, text] :
+         {std::pair{Time(0, 0, 0), "00:00:00"}, {Time(7, 5, 9), "07:05:09"}, {Time(23, 59, 59), "23:59:59"}}) {
         Item1 item1{};
         FillThirdField(item1, time);
         ExpectOwnedText(item1.Clock, text);

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "allocation_sweep.h"
 #include "brindle.h"
 #include "brindle/release.hpp"
 #include "core/process_state.h"
-#include "allocation_sweep.h"
 #include "library_check.h"
 #include "support/fresh_process.h"
 
@@ -62,8 +62,7 @@ TEST(BadInput, ArgumentsOutOfRange) {
             {"GetStruct5(3, INT_MAX)", [] { return GetStruct5(3, INT_MAX); }, ItemCount},
             {"GetStruct1(3, 20)", [] { return GetStruct1(3, 20); }, TooFew}, // 19 different names
         };
-        for (const BadCall& bad : calls)
-            ExpectRejected(bad);
+        for (const BadCall& bad : calls) ExpectRejected(bad);
         ExpectLibraryWorksInFull();
     });
 }

@@ -11,38 +11,41 @@
 
 namespace brindle::testing {
 
-const char SweepColors[] =
-    "Alice Blue\r\n"
-    "Antique White\r\n"
-    "Burnt Sienna\n"
-    "Cadet Blue\n"
-    "Dark Sea Green\n"
-    "\n"
-    "Dark Orange\n"
-    "Forest Green\n"
-    "Ghost White\n"
-    "Turquoise\n"
-    "Hot Pink\n"
-    "Indian Red\n"
-    "Lemon Chiffon\n"
-    "Medium Aquamarine\n"
-    "Navajo White\n"
-    "Old Lace\n"
-    "Pale Goldenrod Yellow\n"
-    "Rosy Brownish-pink-and-rather-long-for-a-colour\n"
-    "Royal Blue\n"
-    "Saddle Brown\n"
-    "Slate Gray\n"
-    "Yellow Green\r\n"
-    "Zinnwaldite Brown";
+const char SweepColors[] = "Alice Blue\r\n"
+                           "Antique White\r\n"
+                           "Burnt Sienna\n"
+                           "Cadet Blue\n"
+                           "Dark Sea Green\n"
+                           "\n"
+                           "Dark Orange\n"
+                           "Forest Green\n"
+                           "Ghost White\n"
+                           "Turquoise\n"
+                           "Hot Pink\n"
+                           "Indian Red\n"
+                           "Lemon Chiffon\n"
+                           "Medium Aquamarine\n"
+                           "Navajo White\n"
+                           "Old Lace\n"
+                           "Pale Goldenrod Yellow\n"
+                           "Rosy Brownish-pink-and-rather-long-for-a-colour\n"
+                           "Royal Blue\n"
+                           "Saddle Brown\n"
+                           "Slate Gray\n"
+                           "Yellow Green\r\n"
+                           "Zinnwaldite Brown";
 
 const std::vector<std::string>& SweepDrawable() {
     static const std::vector<std::string> names = {
-        "Alice Blue",   "Antique White", "Burnt Sienna", "Cadet Blue",
-        "Dark Orange",  "Forest Green",  "Ghost White",  "Hot Pink",
-        "Indian Red",   "Lemon Chiffon", "Medium Aquamarine", "Navajo White",
-        "Old Lace",     "Rosy Brownish-pink-and-rather-long-for-a-colour",
-        "Royal Blue",   "Saddle Brown",  "Slate Gray",   "Yellow Green",
+        "Alice Blue",        "Antique White",
+        "Burnt Sienna",      "Cadet Blue",
+        "Dark Orange",       "Forest Green",
+        "Ghost White",       "Hot Pink",
+        "Indian Red",        "Lemon Chiffon",
+        "Medium Aquamarine", "Navajo White",
+        "Old Lace",          "Rosy Brownish-pink-and-rather-long-for-a-colour",
+        "Royal Blue",        "Saddle Brown",
+        "Slate Gray",        "Yellow Green",
         "Zinnwaldite Brown"};
     return names;
 }

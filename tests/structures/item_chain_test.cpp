@@ -63,7 +63,8 @@ TEST(InsertItem, PlacesAtADrawnIndexButNeverAtTheEnd) {
 TEST(InsertItem, RejectsADuplicateAnywhereWithNothingChanged) {
     InFreshProcess(std::nullopt, [] {
         Item3* head = nullptr;
-        for (const char* id : {"Alice Blue", "Anna Bell", "Amy Brown", "Ann Black"}) head = InsertItem(head, NewItem(id));
+        for (const char* id : {"Alice Blue", "Anna Bell", "Amy Brown", "Ann Black"})
+            head = InsertItem(head, NewItem(id));
         const std::vector<std::string> before = Ids(head);
         for (const std::string& id : before) {
             const std::mt19937 engine = PlaceEngine<Item3>();

@@ -38,9 +38,13 @@ Node* ChainCX(FindOrInsert findOrInsert) {
 }
 
 template <class Node>
-Node* Single(Node* head, char letter, Node*& found) { return FindOrInsertNode(head, letter, found); }
+Node* Single(Node* head, char letter, Node*& found) {
+    return FindOrInsertNode(head, letter, found);
+}
 template <class Node>
-Node* Double(Node* head, char letter, Node*& found) { return FindOrInsertDoubleNode(head, letter, found); }
+Node* Double(Node* head, char letter, Node*& found) {
+    return FindOrInsertDoubleNode(head, letter, found);
+}
 
 template <class Node>
 class LetterChain : public ::testing::Test {};

@@ -27,9 +27,13 @@ struct MallocAllocator {
     }
     void deallocate(T* p, std::size_t) { std::free(p); }
     template <class U>
-    bool operator==(const MallocAllocator<U>&) const { return true; }
+    bool operator==(const MallocAllocator<U>&) const {
+        return true;
+    }
     template <class U>
-    bool operator!=(const MallocAllocator<U>&) const { return false; }
+    bool operator!=(const MallocAllocator<U>&) const {
+        return false;
+    }
 };
 
 using Table = std::unordered_map<const void*, Block, std::hash<const void*>, std::equal_to<const void*>,
@@ -121,5 +125,9 @@ void operator delete(void* block) noexcept { brindle::testing::Release(block, Al
 void operator delete[](void* block) noexcept { brindle::testing::Release(block, AllocationForm::Array); }
 void operator delete(void* block, std::size_t) noexcept { brindle::testing::Release(block, AllocationForm::Single); }
 void operator delete[](void* block, std::size_t) noexcept { brindle::testing::Release(block, AllocationForm::Array); }
-void operator delete(void* block, const std::nothrow_t&) noexcept { brindle::testing::Release(block, AllocationForm::Single); }
-void operator delete[](void* block, const std::nothrow_t&) noexcept { brindle::testing::Release(block, AllocationForm::Array); }
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+    brindle::testing::Release(block, AllocationForm::Single);
+}
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
+    brindle::testing::Release(block, AllocationForm::Array);
+}

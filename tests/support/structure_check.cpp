@@ -38,15 +38,15 @@ void CheckId(const char* id, CheckReport& report) {
 
 void CheckClock(int hour, int min, int sec, CheckReport& report) {
     if (hour < 0 || hour > 23 || min < 0 || min > 59 || sec < 0 || sec > 59) {
-        Problem(report, "time out of range: " + std::to_string(hour) + ":" + std::to_string(min) + ":" +
-                            std::to_string(sec));
+        Problem(report,
+                "time out of range: " + std::to_string(hour) + ":" + std::to_string(min) + ":" + std::to_string(sec));
     }
 }
 
 void CheckDate(int day, int month, int year, CheckReport& report) {
     if (year != 2019 || month < 1 || month > 12 || day < 1 || day > DaysIn(month, year)) {
-        Problem(report, "date out of range: " + std::to_string(day) + "-" + std::to_string(month) + "-" +
-                            std::to_string(year));
+        Problem(report,
+                "date out of range: " + std::to_string(day) + "-" + std::to_string(month) + "-" + std::to_string(year));
     }
 }
 
@@ -59,8 +59,8 @@ int MonthOfText(const char* text, const char* const* table) {
 
 void CheckClockText(const char* text, CheckReport& report) {
     int hour = -1, min = -1, sec = -1, end = 0;
-    if (text == nullptr || std::strlen(text) != 8 ||
-        std::sscanf(text, "%2d:%2d:%2d%n", &hour, &min, &sec, &end) != 3 || end != 8 || text[2] != ':') {
+    if (text == nullptr || std::strlen(text) != 8 || std::sscanf(text, "%2d:%2d:%2d%n", &hour, &min, &sec, &end) != 3 ||
+        end != 8 || text[2] != ':') {
         return Problem(report, std::string("bad time text '") + (text ? text : "(null)") + "'");
     }
     CheckClock(hour, min, sec, report);
@@ -92,7 +92,9 @@ void CheckThird(const Item2& item, CheckReport& report) {
     if (item.Clock == nullptr) return Problem(report, "null Clock");
     CheckClock(item.Clock->Hour, item.Clock->Min, item.Clock->Sec, report);
 }
-void CheckThird(const Item3& item, CheckReport& report) { CheckClock(item.Clock.Hour, item.Clock.Min, item.Clock.Sec, report); }
+void CheckThird(const Item3& item, CheckReport& report) {
+    CheckClock(item.Clock.Hour, item.Clock.Min, item.Clock.Sec, report);
+}
 void CheckThird(const Item4& item, CheckReport& report) { CheckDateText(item.Calendar, report); }
 void CheckThird(const Item5& item, CheckReport& report) {
     if (item.Calendar == nullptr) return Problem(report, "null Calendar");
@@ -118,7 +120,7 @@ int CheckChain(const void* head, char first, char second, CheckReport& report) {
     if (head == nullptr) Problem(report, std::string("empty item chain at ") + first + second);
     int count = 0;
     for (auto* item = static_cast<const ItemT*>(head); item != nullptr; item = item->Next, ++count) {
-        CheckItem(ItemNumber<ItemT>::value, item, report);
+        CheckItem(ItemNumber<ItemT>, item, report);
         const char* space = item->Id ? std::strchr(item->Id, ' ') : nullptr;
         if (space == nullptr || item->Id[0] != first || space[1] != second) {
             Problem(report, std::string("item '") + (item->Id ? item->Id : "") + "' filed under " + first + second);
@@ -169,13 +171,21 @@ int CheckTable(void* const* table, char first, CheckReport& report) {
 }
 
 template <class ItemT>
-int CheckBelow(const GroupNode& node, CheckReport& r) { return CheckLetters<ItemT>(node.Letters, static_cast<char>(node.Letter), r); }
+int CheckBelow(const GroupNode& node, CheckReport& r) {
+    return CheckLetters<ItemT>(node.Letters, static_cast<char>(node.Letter), r);
+}
 template <class ItemT>
-int CheckBelow(const DoubleGroupNode& node, CheckReport& r) { return CheckLetters<ItemT>(node.Letters, static_cast<char>(node.Letter), r); }
+int CheckBelow(const DoubleGroupNode& node, CheckReport& r) {
+    return CheckLetters<ItemT>(node.Letters, static_cast<char>(node.Letter), r);
+}
 template <class ItemT>
-int CheckBelow(const TableNode& node, CheckReport& r) { return CheckTable<ItemT>(node.Table, static_cast<char>(node.Letter), r); }
+int CheckBelow(const TableNode& node, CheckReport& r) {
+    return CheckTable<ItemT>(node.Table, static_cast<char>(node.Letter), r);
+}
 template <class ItemT>
-int CheckBelow(const DoubleTableNode& node, CheckReport& r) { return CheckTable<ItemT>(node.Table, static_cast<char>(node.Letter), r); }
+int CheckBelow(const DoubleTableNode& node, CheckReport& r) {
+    return CheckTable<ItemT>(node.Table, static_cast<char>(node.Letter), r);
+}
 
 template <class ItemT, class Node>
 int CheckFirstLevel(const Node* root, CheckReport& report) {
@@ -227,7 +237,8 @@ CheckReport CheckStructure(int structKind, int itemType, const void* root, int e
         return report;
     }
     int count = 0;
-    VisitItemType(itemType, [&](auto tag) { count = CheckAny<typename decltype(tag)::type>(structKind, root, report); });
+    VisitItemType(itemType,
+                  [&](auto tag) { count = CheckAny<typename decltype(tag)::type>(structKind, root, report); });
     if (count != expectedCount) {
         Problem(report, "holds " + std::to_string(count) + " items, not " + std::to_string(expectedCount));
     }
@@ -259,18 +270,27 @@ void ShapeOfLetters(char first, const LetterNode* head, std::vector<std::string>
 template <class ItemT>
 void ShapeOfTable(char first, void* const* table, std::vector<std::string>& shape) {
     for (int slot = 0; table != nullptr && slot < BrindleTableSlots; ++slot) {
-        if (table[slot] != nullptr) shape.push_back(ChainText<ItemT>(first, static_cast<char>('A' + slot), table[slot]));
+        if (table[slot] != nullptr)
+            shape.push_back(ChainText<ItemT>(first, static_cast<char>('A' + slot), table[slot]));
     }
 }
 
 template <class ItemT>
-void ShapeBelow(const GroupNode& n, std::vector<std::string>& s) { ShapeOfLetters<ItemT>(static_cast<char>(n.Letter), n.Letters, s); }
+void ShapeBelow(const GroupNode& n, std::vector<std::string>& s) {
+    ShapeOfLetters<ItemT>(static_cast<char>(n.Letter), n.Letters, s);
+}
 template <class ItemT>
-void ShapeBelow(const DoubleGroupNode& n, std::vector<std::string>& s) { ShapeOfLetters<ItemT>(static_cast<char>(n.Letter), n.Letters, s); }
+void ShapeBelow(const DoubleGroupNode& n, std::vector<std::string>& s) {
+    ShapeOfLetters<ItemT>(static_cast<char>(n.Letter), n.Letters, s);
+}
 template <class ItemT>
-void ShapeBelow(const TableNode& n, std::vector<std::string>& s) { ShapeOfTable<ItemT>(static_cast<char>(n.Letter), n.Table, s); }
+void ShapeBelow(const TableNode& n, std::vector<std::string>& s) {
+    ShapeOfTable<ItemT>(static_cast<char>(n.Letter), n.Table, s);
+}
 template <class ItemT>
-void ShapeBelow(const DoubleTableNode& n, std::vector<std::string>& s) { ShapeOfTable<ItemT>(static_cast<char>(n.Letter), n.Table, s); }
+void ShapeBelow(const DoubleTableNode& n, std::vector<std::string>& s) {
+    ShapeOfTable<ItemT>(static_cast<char>(n.Letter), n.Table, s);
+}
 
 template <class ItemT, class Node>
 void ShapeOfChain(const Node* root, std::vector<std::string>& shape) {
@@ -288,7 +308,8 @@ std::vector<std::string> ShapeOf(int structKind, int itemType, const void* root)
         case 2: ShapeOfChain<ItemT>(static_cast<const TableNode*>(root), shape); break;
         case 3:
             for (int slot = 0; root != nullptr && slot < BrindleTableSlots; ++slot) {
-                ShapeOfLetters<ItemT>(static_cast<char>('A' + slot), static_cast<LetterNode* const*>(root)[slot], shape);
+                ShapeOfLetters<ItemT>(static_cast<char>('A' + slot), static_cast<LetterNode* const*>(root)[slot],
+                                      shape);
             }
             break;
         case 4: ShapeOfChain<ItemT>(static_cast<const DoubleGroupNode*>(root), shape); break;

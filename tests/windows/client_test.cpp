@@ -59,7 +59,9 @@ std::size_t TextBlock(const char* text) { return text == nullptr ? 0 : std::strl
 std::vector<Block> ThirdField(const Item1& item) { return {{item.Clock, TextBlock(item.Clock), "Clock text"}}; }
 std::vector<Block> ThirdField(const Item2& item) { return {{item.Clock, sizeof(ClockTime), "ClockTime"}}; }
 std::vector<Block> ThirdField(const Item3&) { return {}; }
-std::vector<Block> ThirdField(const Item4& item) { return {{item.Calendar, TextBlock(item.Calendar), "Calendar text"}}; }
+std::vector<Block> ThirdField(const Item4& item) {
+    return {{item.Calendar, TextBlock(item.Calendar), "Calendar text"}};
+}
 std::vector<Block> ThirdField(const Item5& item) { return {{item.Calendar, sizeof(NumDate), "NumDate"}}; }
 std::vector<Block> ThirdField(const Item6&) { return {}; }
 std::vector<Block> ThirdField(const Item7& item) { return {{item.Calendar, sizeof(AbbrDate), "AbbrDate"}}; }
@@ -117,15 +119,15 @@ void BadArguments(Checks& checks) {
         const std::string& message;
     };
     const ItemCase itemCases[] = {
-        {0, nullptr, badType},         {11, nullptr, badType},      {-1, nullptr, badType},
-        {INT_MIN, nullptr, badType},   {0, "Amber Ash", badType},   {1, "amber Ash", badId},
-        {1, "Amber", badId},           {1, "Amber  Ash", badId},    {1, "Amber Ash ", badId},
-        {1, "Amber Ash7", badId},      {1, "O'Neil Red", badId},    {1, "Black&White Ash", badId},
-        {1, "Dr. Blue", badId},        {1, "", badId},              {0, "bad id", badId},
+        {0, nullptr, badType},     {11, nullptr, badType},   {-1, nullptr, badType},   {INT_MIN, nullptr, badType},
+        {0, "Amber Ash", badType}, {1, "amber Ash", badId},  {1, "Amber", badId},      {1, "Amber  Ash", badId},
+        {1, "Amber Ash ", badId},  {1, "Amber Ash7", badId}, {1, "O'Neil Red", badId}, {1, "Black&White Ash", badId},
+        {1, "Dr. Blue", badId},    {1, "", badId},           {0, "bad id", badId},
     };
     for (const ItemCase& c : itemCases) {
-        ExpectFailure(checks, "GetItem(" + std::to_string(c.type) + ", \"" + (c.id ? c.id : "null") + "\")",
-                      [&] { return GetItem(c.type, c.id); }, c.message);
+        ExpectFailure(
+            checks, "GetItem(" + std::to_string(c.type) + ", \"" + (c.id ? c.id : "null") + "\")",
+            [&] { return GetItem(c.type, c.id); }, c.message);
     }
 
     struct StructCase {
@@ -134,15 +136,16 @@ void BadArguments(Checks& checks) {
         const std::string& message;
     };
     const StructCase structCases[] = {
-        {3, 0, badCount},  {3, 101, badCount}, {3, -1, badCount}, {3, INT_MAX, badCount},
-        {0, 5, badType},   {11, 5, badType},   {-3, 5, badType},  {0, 0, badType},
+        {3, 0, badCount}, {3, 101, badCount}, {3, -1, badCount}, {3, INT_MAX, badCount},
+        {0, 5, badType},  {11, 5, badType},   {-3, 5, badType},  {0, 0, badType},
     };
     for (int kind = 1; kind <= StructKinds; ++kind) {
         for (const StructCase& c : structCases) {
-            ExpectFailure(checks,
-                          "GetStruct" + std::to_string(kind) + "(" + std::to_string(c.type) + ", " +
-                              std::to_string(c.count) + ")",
-                          [&] { return GetStructs[kind - 1](c.type, c.count); }, c.message);
+            ExpectFailure(
+                checks,
+                "GetStruct" + std::to_string(kind) + "(" + std::to_string(c.type) + ", " + std::to_string(c.count) +
+                    ")",
+                [&] { return GetStructs[kind - 1](c.type, c.count); }, c.message);
         }
     }
 
@@ -212,7 +215,8 @@ void EveryStructure(Checks& checks) {
                 checks.That(report.problems.empty(), label + ": " + Join(report.problems));
                 CheckIdsFromFixture(report.ids, label, checks);
                 if (got.result != nullptr) {
-                    checks.That(_msize(got.result) == RootBlockSize(kind), label + ": root is not a heap block of its size");
+                    checks.That(_msize(got.result) == RootBlockSize(kind),
+                                label + ": root is not a heap block of its size");
                 }
                 ReleaseStruct(kind, type, got.result);
             }
@@ -227,9 +231,12 @@ void FirstUseWithoutColors(Checks& checks) {
     ScratchDir dir("first-use");
     const std::string message = "Unable to open file \"Colors.txt\"";
 
-    ExpectFailure(checks, "first GetItem", [] { return GetItem(1, nullptr); }, message);
-    ExpectFailure(checks, "then GetStruct3", [] { return GetStruct3(2, 5); }, message);
-    ExpectFailure(checks, "then GetItem with an Id", [] { return GetItem(4, "Amber Ash"); }, message);
+    ExpectFailure(
+        checks, "first GetItem", [] { return GetItem(1, nullptr); }, message);
+    ExpectFailure(
+        checks, "then GetStruct3", [] { return GetStruct3(2, 5); }, message);
+    ExpectFailure(
+        checks, "then GetItem with an Id", [] { return GetItem(4, "Amber Ash"); }, message);
 
     WriteColors(FixtureColors());
     const Outcome item = Capture([] { return GetItem(1, nullptr); });

@@ -55,9 +55,8 @@ void LoadAndUnloadWithoutCalls(const std::string& path, Checks& checks) {
         return nullptr;
     });
     checks.That(threadRan && threaded.output.empty(), "a thread did not start and end quietly");
-    const Outcome unloaded = Capture([&] {
-        return FreeLibrary(static_cast<HMODULE>(loaded.result)) ? loaded.result : nullptr;
-    });
+    const Outcome unloaded =
+        Capture([&] { return FreeLibrary(static_cast<HMODULE>(loaded.result)) ? loaded.result : nullptr; });
     checks.That(unloaded.result != nullptr, "cannot unload the library");
     checks.That(loaded.output.empty() && unloaded.output.empty(),
                 "loading and unloading printed '" + loaded.output + unloaded.output + "'");

@@ -50,8 +50,8 @@ public:
 
     void Open(const std::string& title) {
         out_ << "digraph brindle {\n"
-             << "  graph [rankdir=LR, nodesep=0.15, ranksep=0.35, fontname=\"Helvetica\", labelloc=t, label=\""
-             << title << "\"];\n"
+             << "  graph [rankdir=LR, nodesep=0.15, ranksep=0.35, fontname=\"Helvetica\", labelloc=t, label=\"" << title
+             << "\"];\n"
              << "  node [shape=plaintext, fontname=\"Helvetica\", fontsize=10];\n"
              << "  edge [fontname=\"Helvetica\", fontsize=8, arrowsize=0.6];\n";
     }
@@ -60,8 +60,7 @@ public:
     void Node(const std::string& name, const std::string& label) {
         out_ << "  " << name << " [label=" << label << "];\n";
     }
-    void Edge(const std::string& from, const std::string& to, const std::string& label,
-              const std::string& style = "") {
+    void Edge(const std::string& from, const std::string& to, const std::string& label, const std::string& style = "") {
         out_ << "  " << from << " -> " << to << " [label=\"" << label << '"' << style << "];\n";
     }
     void SameRank(const std::vector<std::string>& names) {
@@ -137,8 +136,7 @@ void SecondLevelGraph(Graph& graph, const FirstLevel& level, std::size_t first, 
         const SecondLevel& second = level.below[k];
         names.push_back(SecondName(first, k));
         graph.Node(names.back(), Label("LetterNode " + Letter(second.letter), NodeColor).Html());
-        graph.ItemChain(second.items, "i" + std::to_string(first) + "_" + std::to_string(k), names.back(),
-                        "Items");
+        graph.ItemChain(second.items, "i" + std::to_string(first) + "_" + std::to_string(k), names.back(), "Items");
     }
     if (!names.empty()) graph.Edge(from, names.front(), fromLabel);
     graph.NextChain(names);

@@ -33,8 +33,8 @@ std::string ThirdFieldText(const ThirdField& field) {
 }
 
 std::string ItemFieldsText(const ItemView& item) {
-    return "Id " + (item.idNull ? std::string("null") : QuotedText(item.id)) + ", Code " +
-           std::to_string(item.code) + ", " + item.third.name + ' ' + ThirdFieldText(item.third);
+    return "Id " + (item.idNull ? std::string("null") : QuotedText(item.id)) + ", Code " + std::to_string(item.code) +
+           ", " + item.third.name + ' ' + ThirdFieldText(item.third);
 }
 
 std::string ItemLine(const ItemView& item) { return item.record + " { " + ItemFieldsText(item) + " }"; }

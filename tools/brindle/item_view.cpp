@@ -35,8 +35,7 @@ std::vector<SubField> FieldsOf(const AbbrDate& date) {
             Number("Year", date.Year)};
 }
 std::vector<SubField> FieldsOf(const NameDate& date) {
-    return {Number("Day", date.Day),
-            SubField{"Month", TextOrEmpty(date.Month), Holding::Owned, date.Month == nullptr},
+    return {Number("Day", date.Day), SubField{"Month", TextOrEmpty(date.Month), Holding::Owned, date.Month == nullptr},
             Number("Year", date.Year)};
 }
 
@@ -95,7 +94,7 @@ ThirdField ThirdOf(const Item10& item) { return InPlace("Calendar", item.Calenda
 template <class ItemT>
 ItemView ViewItem(const ItemT& item) {
     ItemView view;
-    view.type = ItemNumber<ItemT>::value;
+    view.type = ItemNumber<ItemT>;
     view.record = "Item" + std::to_string(view.type);
     view.idNull = item.Id == nullptr;
     view.id = TextOrEmpty(item.Id);

@@ -29,8 +29,8 @@ std::string ThirdFieldJson(const ThirdField& field) {
 
 std::string ItemJson(const ItemView& item) {
     return "{" + Key("record") + JsonString(item.record) + ", " + Key("Id") +
-           (item.idNull ? std::string("null") : JsonString(item.id)) + ", " + Key("Code") +
-           std::to_string(item.code) + ", " + Key(item.third.name) + ThirdFieldJson(item.third) + "}";
+           (item.idNull ? std::string("null") : JsonString(item.id)) + ", " + Key("Code") + std::to_string(item.code) +
+           ", " + Key(item.third.name) + ThirdFieldJson(item.third) + "}";
 }
 
 std::string Letter(char letter) { return JsonString(std::string(1, letter)); }
@@ -76,9 +76,9 @@ void Entries(std::ostream& out, const Range& range, const std::string& indent, W
 void PrintItemJson(std::ostream& out, const ItemView& item) { out << ItemJson(item) << '\n'; }
 
 void PrintStructureJson(std::ostream& out, const StructureView& structure) {
-    out << "{\n  " << Key("kind") << structure.kind << ",\n  " << Key("itemType") << structure.itemType
-        << ",\n  " << Key("itemCount") << structure.itemCount << ",\n  " << Key("root")
-        << JsonString(structure.firstForm) << ",\n  " << Key("first") << '[';
+    out << "{\n  " << Key("kind") << structure.kind << ",\n  " << Key("itemType") << structure.itemType << ",\n  "
+        << Key("itemCount") << structure.itemCount << ",\n  " << Key("root") << JsonString(structure.firstForm)
+        << ",\n  " << Key("first") << '[';
     const std::string secondKey = structure.secondIsTable ? "slots" : "letters";
     Entries(out, structure.first, "    ", [&](const FirstLevel& first) {
         out << FirstLevelHead(first, structure) << Key(secondKey) << '[';

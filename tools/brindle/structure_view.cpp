@@ -35,13 +35,21 @@ std::vector<SecondLevel> TableSlots(void* const* table) {
 }
 
 template <class ItemT>
-std::vector<SecondLevel> Below(const GroupNode& node) { return LetterChain<ItemT>(node.Letters); }
+std::vector<SecondLevel> Below(const GroupNode& node) {
+    return LetterChain<ItemT>(node.Letters);
+}
 template <class ItemT>
-std::vector<SecondLevel> Below(const DoubleGroupNode& node) { return LetterChain<ItemT>(node.Letters); }
+std::vector<SecondLevel> Below(const DoubleGroupNode& node) {
+    return LetterChain<ItemT>(node.Letters);
+}
 template <class ItemT>
-std::vector<SecondLevel> Below(const TableNode& node) { return TableSlots<ItemT>(node.Table); }
+std::vector<SecondLevel> Below(const TableNode& node) {
+    return TableSlots<ItemT>(node.Table);
+}
 template <class ItemT>
-std::vector<SecondLevel> Below(const DoubleTableNode& node) { return TableSlots<ItemT>(node.Table); }
+std::vector<SecondLevel> Below(const DoubleTableNode& node) {
+    return TableSlots<ItemT>(node.Table);
+}
 
 bool LacksTable(const GroupNode&) { return false; }
 bool LacksTable(const DoubleGroupNode&) { return false; }
@@ -107,8 +115,7 @@ std::vector<FirstLevel> FirstLevelOf(int structKind, const void* root) {
 }
 
 const char* FirstForm(int structKind) {
-    static const char* const forms[] = {"GroupNode", "TableNode", "LetterTable", "DoubleGroupNode",
-                                        "DoubleTableNode"};
+    static const char* const forms[] = {"GroupNode", "TableNode", "LetterTable", "DoubleGroupNode", "DoubleTableNode"};
     return forms[structKind - 1];
 }
 

@@ -43,8 +43,8 @@ std::string Levels(const StructureView& structure) {
 void PrintItemText(std::ostream& out, const ItemView& item) { out << ItemLine(item) << '\n'; }
 
 void PrintStructureText(std::ostream& out, const StructureView& structure) {
-    out << "Structure " << structure.kind << " of " << structure.itemCount << " Item" << structure.itemType
-        << " (" << Levels(structure) << ")\n";
+    out << "Structure " << structure.kind << " of " << structure.itemCount << " Item" << structure.itemType << " ("
+        << Levels(structure) << ")\n";
     for (const FirstLevel& first : structure.first) {
         out << FirstLevelLine(first, structure) << '\n';
         for (const SecondLevel& second : first.below) {
