@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "brindle.h"
+#include "core/failure.h"
 #include "core/initialise.h"
 #include "core/process_state.h"
 #include "core/report.h"
@@ -18,12 +19,12 @@ void* Guarded(Call&& call) noexcept {
     } catch (const std::exception& failure) {
         ReportFailure(failure.what());
     } catch (...) {
-        ReportFailure("Unknown failure");
+        ReportFailure(message::UnknownFailure);
     }
     return nullptr;
 }
 
-void* Struct(int structKind, int itemType, int nItems) noexcept {
+void* GuardedStruct(int structKind, int itemType, int nItems) noexcept {
     return Guarded([=] { return TheGenerator.CreateStruct(structKind, itemType, nItems); });
 }
 
@@ -36,10 +37,20 @@ BRINDLE_API void* BRINDLE_CALL GetItem(int itemType, const char* id) {
     return brindle::Guarded([=] { return brindle::TheGenerator.CreateItem(itemType, id); });
 }
 
-BRINDLE_API void* BRINDLE_CALL GetStruct1(int itemType, int nItems) { return brindle::Struct(1, itemType, nItems); }
-BRINDLE_API void* BRINDLE_CALL GetStruct2(int itemType, int nItems) { return brindle::Struct(2, itemType, nItems); }
-BRINDLE_API void* BRINDLE_CALL GetStruct3(int itemType, int nItems) { return brindle::Struct(3, itemType, nItems); }
-BRINDLE_API void* BRINDLE_CALL GetStruct4(int itemType, int nItems) { return brindle::Struct(4, itemType, nItems); }
-BRINDLE_API void* BRINDLE_CALL GetStruct5(int itemType, int nItems) { return brindle::Struct(5, itemType, nItems); }
+BRINDLE_API void* BRINDLE_CALL GetStruct1(int itemType, int nItems) {
+    return brindle::GuardedStruct(1, itemType, nItems);
+}
+BRINDLE_API void* BRINDLE_CALL GetStruct2(int itemType, int nItems) {
+    return brindle::GuardedStruct(2, itemType, nItems);
+}
+BRINDLE_API void* BRINDLE_CALL GetStruct3(int itemType, int nItems) {
+    return brindle::GuardedStruct(3, itemType, nItems);
+}
+BRINDLE_API void* BRINDLE_CALL GetStruct4(int itemType, int nItems) {
+    return brindle::GuardedStruct(4, itemType, nItems);
+}
+BRINDLE_API void* BRINDLE_CALL GetStruct5(int itemType, int nItems) {
+    return brindle::GuardedStruct(5, itemType, nItems);
+}
 
 } // extern "C"

@@ -24,6 +24,7 @@ inline constexpr char UnableToOpenColors[] = "Unable to open file \"Colors.txt\"
 inline constexpr char DuplicateIds[] = "Duplicate IDs";
 inline constexpr char NoDrawableId[] = "No two-word name with capital initials in \"Colors.txt\"";
 inline constexpr char TooFewDistinctIds[] = "Too few different names in \"Colors.txt\" for this number of items";
+inline constexpr char UnknownFailure[] = "Unknown failure";
 inline constexpr char TooManyDuplicates[] = "Too many duplicate IDs drawn from \"Colors.txt\"";
 } // namespace message
 

@@ -14,7 +14,8 @@
 namespace brindle {
 namespace {
 
-// Calls visit(Shape{}) with the shape of structure kind 1 to 5.
+// Calls visit(Shape{}) with the shape of structure kind 1 to 5; any other
+// kind has been rejected before.
 template <class Visitor>
 void VisitStructKind(int structKind, Visitor&& visit) {
     switch (structKind) {
@@ -22,7 +23,8 @@ void VisitStructKind(int structKind, Visitor&& visit) {
     case 2: visit(Shape2{}); break;
     case 3: visit(Shape3{}); break;
     case 4: visit(Shape4{}); break;
-    default: visit(Shape5{}); break;
+    case 5: visit(Shape5{}); break;
+    default: break;
     }
 }
 
