@@ -4,17 +4,13 @@
 #include <limits>
 #include <string_view>
 
+#include "core/capital_letter.h"
 #include "core/color_file.h"
 #include "core/failure.h"
 #include "core/generator.h"
 #include "core/process_state.h"
 
 namespace brindle {
-namespace {
-
-bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
-
-} // namespace
 
 bool IsValidClientId(const char* text) {
     const std::string_view id(text);
@@ -23,7 +19,7 @@ bool IsValidClientId(const char* text) {
     if (space == std::string_view::npos) return false;
     if (space + 1 == id.size()) return false;
     if (id.find(' ', space + 1) != std::string_view::npos) return false;
-    if (!IsCapital(id[0]) || !IsCapital(id[space + 1])) return false;
+    if (!IsCapitalLetter(id[0]) || !IsCapitalLetter(id[space + 1])) return false;
     return id.find_first_of(IdForbidden) == std::string_view::npos;
 }
 

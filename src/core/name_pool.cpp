@@ -3,17 +3,14 @@
 #include <unordered_set>
 #include <utility>
 
+#include "core/capital_letter.h"
+
 namespace brindle {
-namespace {
-
-bool IsCapitalByte(char c) { return c >= 'A' && c <= 'Z'; }
-
-} // namespace
 
 bool IsDrawableName(std::string_view name) {
     const std::size_t space = name.find(' ');
     return space != std::string_view::npos && space == name.rfind(' ') && space + 1 < name.size() &&
-           IsCapitalByte(name.front()) && IsCapitalByte(name[space + 1]);
+           IsCapitalLetter(name.front()) && IsCapitalLetter(name[space + 1]);
 }
 
 void NamePool::Assign(std::vector<std::string> names) {

@@ -1,11 +1,9 @@
 // Chains of letter nodes kept in ascending letter order.
 #pragma once
 
+#include "core/capital_letter.h"
+
 namespace brindle {
-
-// A capital A to Z by its byte value, whatever the locale.
-inline bool IsCapitalLetter(char letter) { return letter >= 'A' && letter <= 'Z'; }
-
 namespace detail {
 
 template <class Node>
