@@ -1,20 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include "calendar/date.h"
 #include "calendar/dates.h"
+#include "calendar/text_of.h"
 
 namespace brindle {
 namespace {
 
-std::string TextOf(const Date& date) {
-    std::ostringstream out;
-    out << date;
-    return out.str();
-}
+using testing::TextOf;
 
 TEST(Date, ValidatesYearThenMonthThenDayAgainstTheNewMonth) {
     const struct {

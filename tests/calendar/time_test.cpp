@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "calendar/text_of.h"
 #include "calendar/time.h"
 
 namespace brindle {
 namespace {
 
-std::string TextOf(const Time& time) {
-    std::ostringstream out;
-    out << time;
-    return out.str();
-}
+using testing::TextOf;
 
 TEST(Time, WritesTwoDigitsEach) {
     EXPECT_EQ(TextOf(Time(0, 0, 0)), "00:00:00");
