@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "calendar/local_bounds.h"
 #include "calendar/local_clock.h"
 #include "calendar/second_draw.h"
 
@@ -67,8 +68,7 @@ Date Date::RandomDate(const Date& first, const Date& last) {
     upper.tm_hour = 23;
     upper.tm_min = 59;
     upper.tm_sec = 59;
-    std::int64_t from = SecondsFromLocal(lower);
-    std::int64_t to = SecondsFromLocal(upper);
+    auto [from, to] = DateDrawBounds.Seconds(lower, upper);
     if (to < from) std::swap(from, to);
 
     const std::tm local = LocalFromSeconds(DrawSecondBetween(from, to));

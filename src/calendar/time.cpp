@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "calendar/local_bounds.h"
 #include "calendar/local_clock.h"
 #include "calendar/second_draw.h"
 
@@ -32,7 +33,8 @@ Time Time::RandomTime() {
     last.tm_min = 59;
     last.tm_sec = 59;
 
-    const std::int64_t drawn = DrawSecondBetween(SecondsFromLocal(first), SecondsFromLocal(last));
+    const auto [from, to] = TimeDrawBounds.Seconds(first, last);
+    const std::int64_t drawn = DrawSecondBetween(from, to);
     const std::tm local = LocalFromSeconds(drawn);
     return Time(local.tm_hour, local.tm_min, local.tm_sec);
 }
