@@ -39,11 +39,11 @@ std::string MakeTemporaryDirectory() {
     return pattern;
 }
 
-std::vector<std::string> DrawableNames(const std::vector<std::string>& names) {
+std::vector<std::string> DrawableNames(const char* path) {
+    NamePool pool;
+    ReadColorNames(path, pool);
     std::vector<std::string> drawable;
-    for (const std::string& name : names) {
-        if (IsDrawableName(name)) drawable.push_back(name);
-    }
+    for (std::size_t k = 0; k < pool.DrawableCount(); ++k) drawable.emplace_back(pool.Drawable(k));
     return drawable;
 }
 
@@ -92,7 +92,7 @@ Fixtures::Fixtures() : root_(MakeTemporaryDirectory()) {
     for (const Pool pool : {Pool::Default, Pool::Dense, Pool::Sparse}) fs::create_directory(Directory(pool));
     fs::copy_file(DefaultColorsPath, ColorsFile(Pool::Default));
 
-    defaultNames_ = DrawableNames(ReadColorNames(DefaultColorsPath));
+    defaultNames_ = DrawableNames(DefaultColorsPath);
     const std::vector<std::string> dense = SpreadSample(defaultNames_, DenseNames);
     WriteLines(ColorsFile(Pool::Dense), dense);
 
@@ -114,7 +114,7 @@ std::string Fixtures::ColorsFile(Pool pool) const { return (fs::path(Directory(p
 void Fixtures::Use(Pool pool) {
     if (loaded_ && current_ == pool) return;
     EnterWithoutLoading(pool);
-    ColorPool.Assign({});
+    ColorPool = NamePool();
     LoadColors();
     ColorPool.DistinctDrawableCount(); // counted once here rather than in a timed call
     if (!Initialised) Initialise();

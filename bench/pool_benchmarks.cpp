@@ -31,7 +31,7 @@ void FirstCall(benchmark::State& state, Fixtures& fixtures) {
     constexpr int itemType = 3;
     for (auto _ : state) {
         state.PauseTiming();
-        ColorPool.Assign({});
+        ColorPool = NamePool();
         Initialised = false;
         state.ResumeTiming();
 
