@@ -3,10 +3,10 @@
 #include <cstring>
 #include <functional>
 #include <limits>
-#include <memory>
 #include <new>
 
 #include "core/capital_letter.h"
+#include "core/limits.h"
 
 namespace brindle {
 namespace {
@@ -17,11 +17,13 @@ constexpr std::uint64_t TagMask = 0xffffffff00000000U;
 
 // The smallest power of two at least 1.5 times count, so that an
 // open-addressed table of that many slots stays at most two thirds full.
-std::size_t TableSize(std::size_t count) {
+constexpr std::size_t TableSize(std::size_t count) {
     std::size_t size = 16;
     while (size < count + count / 2) size *= 2;
     return size;
 }
+
+constexpr std::size_t DistinctLimit = static_cast<std::size_t>(MaxItemCount);
 
 } // namespace
 
@@ -57,17 +59,17 @@ std::size_t NamePool::DistinctDrawableCount() {
     // Open addressing over the names' positions, each slot holding a
     // position and 32 bits of its name's hash: a name is hashed once and
     // compared in full only with names of the same hash bits.
-    const std::size_t size = TableSize(drawableCount_);
-    const std::unique_ptr<std::uint64_t[]> slots(new std::uint64_t[size]);
-    std::fill_n(slots.get(), size, EmptySlot);
+    constexpr std::size_t size = TableSize(DistinctLimit);
+    std::uint64_t slots[size];
+    std::fill_n(slots, size, EmptySlot);
     const std::hash<std::string_view> hash;
     std::size_t distinct = 0;
-    for (std::size_t k = 0; k < drawableCount_; ++k) {
+    for (std::size_t k = 0; k < drawableCount_ && distinct < DistinctLimit; ++k) {
         const std::uint32_t position = *starts_.At(k);
         const std::string_view name = TextAt(position);
         const std::size_t value = hash(name);
-        // The high half of a multiplicative mix: every bit of the hash counts
-        // whatever the width of size_t, apart from the bits of the slot.
+        // The high half of a multiplicative mix of the hash, taken alike
+        // whatever the width of size_t.
         const std::uint64_t tag = (static_cast<std::uint64_t>(value) * 0x9e3779b97f4a7c15U) & TagMask;
         for (std::size_t slot = value & (size - 1);; slot = (slot + 1) & (size - 1)) {
             if (slots[slot] == EmptySlot) {

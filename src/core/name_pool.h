@@ -33,8 +33,10 @@ public:
     std::size_t DrawableCount() const { return drawableCount_; }
     std::string_view Drawable(std::size_t k) const;
 
-    // How many different texts are among the drawable names; counted on
-    // first use after each load.
+    // How many different texts are among the drawable names, counting no
+    // further than MaxItemCount: a structure asks only whether there are
+    // enough for it. Counted on first use after each load, from the start of
+    // the list until the limit is reached.
     std::size_t DistinctDrawableCount();
 
 private:

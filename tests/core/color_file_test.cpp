@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -148,9 +147,8 @@ TEST(NamePool, CountsDrawableAndDistinctNames) {
     EXPECT_EQ(pool.DistinctDrawableCount(), 0U);
 }
 
-// Enough names to fill several chunks of the pool's storage and to make
-// its count of different names probe past taken slots, with every name's
-// text checked after the pool is trimmed.
+// Enough names to fill several chunks of the pool's storage, with every
+// name's text checked after the pool is trimmed and grown again.
 TEST(NamePool, KeepsManyNamesWholeAndCountsTheDifferentOnes) {
     NamePool pool;
     Names drawable;
@@ -166,8 +164,21 @@ TEST(NamePool, KeepsManyNamesWholeAndCountsTheDifferentOnes) {
     EXPECT_EQ(pool.size(), 120000U + 24000U + 1U);
     ASSERT_EQ(pool.DrawableCount(), drawable.size());
     for (std::size_t k = 0; k < drawable.size(); ++k) ASSERT_EQ(pool.Drawable(k), drawable[k]) << k;
-    std::set<std::string> distinct(drawable.begin(), drawable.end());
-    EXPECT_EQ(pool.DistinctDrawableCount(), distinct.size());
+}
+
+// The count goes no further than the largest structure needs, and finds
+// different names however far apart they are.
+TEST(NamePool, CountsDifferentNamesUpToTheLargestStructure) {
+    const struct {
+        int names, different;
+        std::size_t counted;
+    } cases[] = {{98, 98, 99}, {2000, 98, 99}, {99, 99, 100}, {200000, 99, 100}, {300, 300, 100}};
+    for (const auto& c : cases) {
+        NamePool pool;
+        for (int k = 0; k < c.names; ++k) pool.Add("Name" + std::to_string(k % c.different) + " Blue");
+        pool.Add("Last Name");
+        EXPECT_EQ(pool.DistinctDrawableCount(), c.counted) << c.names << " names, " << c.different << " different";
+    }
 }
 
 } // namespace
