@@ -24,6 +24,9 @@ private:
         double allocsPerItem = 0;
         double ownedPerItem = 0;
         double versusFloor = 0; // 0 where the benchmark has no floor beside it
+        double versusLimit = 0; // 0 where the benchmark has no limit beside it
+        double peakPerFile = 0; // heap peak of a load against the file's size, where measured
+        double heldPerFile = 0; // what the loaded pool holds against the file's size, where measured
     };
     struct Measured {
         std::vector<Sample> repetitions;
@@ -34,9 +37,11 @@ private:
     std::optional<Sample> Typical(const std::string& name) const;
     std::optional<double> Ratio(const std::string& name, const std::string& base) const;
     std::optional<double> VersusFloor(const std::string& name) const;
+    std::optional<double> VersusLimit(const std::string& name) const;
 
     void PrintStructureRatios(std::ostream& out);
     void PrintPoolRatios(std::ostream& out);
+    void PrintMemory(std::ostream& out);
     void PrintItemRatios(std::ostream& out);
     void PrintAllocations(std::ostream& out);
 
