@@ -6,6 +6,7 @@
 
 #include "calendar/local_bounds.h"
 #include "calendar/local_clock.h"
+#include "calendar/plain_text.h"
 #include "calendar/second_draw.h"
 
 namespace brindle {
@@ -68,6 +69,16 @@ bool Time::operator<(const Time& other) const {
 }
 
 std::ostream& operator<<(std::ostream& out, const Time& time) {
+    if (WritesPlainDigits(out)) {
+        char text[8];
+        char* const limit = text + sizeof text;
+        char* end = PutDigits(text, limit, time.GetHour());
+        *end++ = ':';
+        end = PutDigits(end, limit, time.GetMin());
+        *end++ = ':';
+        end = PutDigits(end, limit, time.GetSec());
+        return WritePlainText(out, text, static_cast<std::size_t>(end - text));
+    }
     return out << std::setfill('0') << std::setw(2) << time.GetHour() << ':' << std::setfill('0') << std::setw(2)
                << time.GetMin() << ':' << std::setfill('0') << std::setw(2) << time.GetSec();
 }
