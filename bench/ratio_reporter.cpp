@@ -110,31 +110,27 @@ std::string RatioReporter::Judged(std::optional<double> ratio, double target) {
     return Fixed(*ratio, 2) + " MISSED";
 }
 
-void RatioReporter::PrintStructureRatios(std::ostream& out) {
-    const double floorTarget = FloorTarget();
-    out << "\nCost of a structure of 100 items / 100 floor items built beside it (target <= " << Fixed(floorTarget, 1)
-        << (std::getenv("TZ") != nullptr ? " with TZ set" : " with TZ unset") << "):\n\n"
+void RatioReporter::PrintStructureTable(std::ostream& out, const std::string& title, Reference reference,
+                                        double target) {
+    out << "\n"
+        << title << " (target <= " << Fixed(target, 1) << "):\n\n"
         << "| item type | GetStruct1 | GetStruct2 | GetStruct3 | GetStruct4 | GetStruct5 |\n"
         << "|---|---|---|---|---|---|\n";
     for (const int type : StructItemTypes) {
         out << "| " << type;
-        for (int kind = 1; kind <= 5; ++kind) {
-            out << " | " << Judged(VersusFloor(StructName(kind, type, 100)), floorTarget);
-        }
+        for (int kind = 1; kind <= 5; ++kind)
+            out << " | " << Judged((this->*reference)(StructName(kind, type, 100)), target);
         out << " |\n";
     }
+}
 
-    out << "\nCost of a structure of 100 items / 100 limit items built beside it (target <= "
-        << Fixed(StructToLimitTarget, 1) << "):\n\n"
-        << "| item type | GetStruct1 | GetStruct2 | GetStruct3 | GetStruct4 | GetStruct5 |\n"
-        << "|---|---|---|---|---|---|\n";
-    for (const int type : StructItemTypes) {
-        out << "| " << type;
-        for (int kind = 1; kind <= 5; ++kind) {
-            out << " | " << Judged(VersusLimit(StructName(kind, type, 100)), StructToLimitTarget);
-        }
-        out << " |\n";
-    }
+void RatioReporter::PrintStructureRatios(std::ostream& out) {
+    PrintStructureTable(out,
+                        std::string("Cost of a structure of 100 items / 100 floor items built beside it, TZ ") +
+                            (std::getenv("TZ") != nullptr ? "set" : "unset"),
+                        &RatioReporter::VersusFloor, FloorTarget());
+    PrintStructureTable(out, "Cost of a structure of 100 items / 100 limit items built beside it",
+                        &RatioReporter::VersusLimit, StructToLimitTarget);
 
     out << "\nPer-item cost at 100 items / at 10 items, each against its floor (target <= " << Fixed(LinearTarget, 1)
         << "):\n\n"

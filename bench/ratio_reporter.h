@@ -39,6 +39,9 @@ private:
     std::optional<double> VersusFloor(const std::string& name) const;
     std::optional<double> VersusLimit(const std::string& name) const;
 
+    // A ratio of each structure of 100 items, kind by kind and type by type.
+    using Reference = std::optional<double> (RatioReporter::*)(const std::string&) const;
+    void PrintStructureTable(std::ostream& out, const std::string& title, Reference reference, double target);
     void PrintStructureRatios(std::ostream& out);
     void PrintPoolRatios(std::ostream& out);
     void PrintMemory(std::ostream& out);
