@@ -1,0 +1,76 @@
+#include "color_report.h"
+
+#include "escape.h"
+
+namespace brindle::viewer {
+namespace {
+
+// Long lines are shown by their start.
+constexpr std::size_t ShownCharacters = 60;
+
+std::string Shown(const std::string& name) {
+    if (name.size() <= ShownCharacters) return QuotedText(name);
+    return QuotedText(name.substr(0, ShownCharacters)) + "...";
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
+    return text;
+}
+
+void PrintLines(std::ostream& out, const char* title, const std::vector<CheckedLine>& lines) {
+    out << title << " (" << lines.size() << ")" << (lines.empty() ? ": none\n" : ":\n");
+    for (const CheckedLine& line : lines) {
+        out << "  line " << line.number << ": " << Shown(line.name) << ": " << Joined(line.reasons) << '\n';
+    }
+}
+
+// The letters with at least one name, and the grid of counts by initials,
+// rows for the first initials that occur.
+void PrintInitials(std::ostream& out, const ColorListCheck& check) {
+    std::string firsts, seconds;
+    for (int k = 0; k < 26; ++k) {
+        bool first = false, second = false;
+        for (int j = 0; j < 26; ++j) {
+            first = first || check.initials[k][j] > 0;
+            second = second || check.initials[j][k] > 0;
+        }
+        if (first) firsts += static_cast<char>('A' + k);
+        if (second) seconds += static_cast<char>('A' + k);
+    }
+    out << "first initials (" << firsts.size() << "): " << (firsts.empty() ? "none" : firsts) << '\n';
+    out << "second initials (" << seconds.size() << "): " << (seconds.empty() ? "none" : seconds) << '\n';
+    if (firsts.empty()) return;
+    out << "different names by initials (first down, second across; . none, + 10 or more):\n";
+    out << "    ABCDEFGHIJKLMNOPQRSTUVWXYZ\n";
+    for (const char first : firsts) {
+        out << "  " << first << ' ';
+        for (const std::size_t count : check.initials[first - 'A']) {
+            out << (count == 0 ? '.' : count > 9 ? '+' : static_cast<char>('0' + count));
+        }
+        out << '\n';
+    }
+}
+
+} // namespace
+
+void PrintColorReport(std::ostream& out, const std::string& fileName, const ColorListCheck& check) {
+    out << QuotedText(fileName) << ": " << check.lines << " lines (" << check.emptyLines << " empty), "
+        << check.drawable << " drawable names, " << check.different << " different\n";
+    for (const std::string& note : check.notes) out << "note: " << note << '\n';
+    for (const std::string& warning : check.warnings) out << "warning: " << warning << '\n';
+    PrintInitials(out, check);
+    const std::size_t largest = LargestStructure(check);
+    out << "largest structure it fills: ";
+    if (largest == 0) {
+        out << "none (no name can be drawn)\n";
+    } else {
+        out << largest << " items"
+            << (largest == StructureLimit ? " (the most a structure holds)\n" : " (one per different name)\n");
+    }
+    PrintLines(out, "lines never drawn", check.neverDrawn);
+    if (!check.drawnOddly.empty()) PrintLines(out, "lines drawn, but not quite as they read", check.drawnOddly);
+}
+
+} // namespace brindle::viewer
