@@ -151,7 +151,7 @@ std::string UsageText() {
            "./Colors.txt) and tells which of its lines can be drawn and why the others\n"
            "never are.\n"
            "\n"
-           "KIND, the structure's shape (first level / second level, each with item chains):\n"
+           "KIND, the structure's shape (first level / second level, item chains below):\n"
            "  1  GroupNode chain / LetterNode chains\n"
            "  2  TableNode chain / ItemTables of 26 slots\n"
            "  3  LetterTable of 26 slots / LetterNode chains\n"

@@ -1,5 +1,8 @@
 #include "color_report.h"
 
+#include <string_view>
+#include <utility>
+
 #include "escape.h"
 
 namespace brindle::viewer {
@@ -8,9 +11,17 @@ namespace {
 // Long lines are shown by their start.
 constexpr std::size_t ShownCharacters = 60;
 
+// The line in double quotes, with the invisible no-break space and
+// byte-order mark written as their bytes too.
 std::string Shown(const std::string& name) {
-    if (name.size() <= ShownCharacters) return QuotedText(name);
-    return QuotedText(name.substr(0, ShownCharacters)) + "...";
+    std::string shown = QuotedText(name.substr(0, ShownCharacters));
+    for (const auto& [raw, escaped] : {std::pair<std::string_view, std::string_view>{"\xC2\xA0", "\\xC2\\xA0"},
+                                       {"\xEF\xBB\xBF", "\\xEF\\xBB\\xBF"}}) {
+        for (std::size_t at = shown.find(raw); at != std::string::npos; at = shown.find(raw, at + escaped.size())) {
+            shown.replace(at, raw.size(), escaped);
+        }
+    }
+    return name.size() > ShownCharacters ? shown + "..." : shown;
 }
 
 std::string Joined(const std::vector<std::string>& parts) {
