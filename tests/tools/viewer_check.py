@@ -406,8 +406,9 @@ def case_colors(viewer):
     ]:
         status, report, err = colors_report(viewer, content)
         check(status == expected_status and says in report, f"colors of {content!r}: exit {status}:\n{report}")
-    status, report, err = viewer.run("colors", "missing.txt")
-    check(status == 1 and b"cannot read the colour list" in err, f"colors of a missing file: {status} {err!r}")
+    for unreadable in ("missing.txt", "."):
+        status, report, err = viewer.run("colors", unreadable)
+        check(status == 1 and b"cannot read the colour list" in err, f"colors of {unreadable}: {status} {err!r}")
 
 
 def case_colors_file(viewer):

@@ -24,6 +24,10 @@ std::string Shown(const std::string& name) {
     return name.size() > ShownCharacters ? shown + "..." : shown;
 }
 
+std::string Counted(std::size_t count, const char* thing) {
+    return std::to_string(count) + ' ' + thing + (count == 1 ? "" : "s");
+}
+
 std::string Joined(const std::vector<std::string>& parts) {
     std::string text;
     for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
@@ -67,8 +71,8 @@ void PrintInitials(std::ostream& out, const ColorListCheck& check) {
 } // namespace
 
 void PrintColorReport(std::ostream& out, const std::string& fileName, const ColorListCheck& check) {
-    out << QuotedText(fileName) << ": " << check.lines << " lines (" << check.emptyLines << " empty), "
-        << check.drawable << " drawable names, " << check.different << " different\n";
+    out << QuotedText(fileName) << ": " << Counted(check.lines, "line") << " (" << check.emptyLines << " empty), "
+        << Counted(check.drawable, "drawable name") << ", " << check.different << " different\n";
     for (const std::string& note : check.notes) out << "note: " << note << '\n';
     for (const std::string& warning : check.warnings) out << "warning: " << warning << '\n';
     PrintInitials(out, check);
@@ -77,7 +81,7 @@ void PrintColorReport(std::ostream& out, const std::string& fileName, const Colo
     if (largest == 0) {
         out << "none (no name can be drawn)\n";
     } else {
-        out << largest << " items"
+        out << Counted(largest, "item")
             << (largest == StructureLimit ? " (the most a structure holds)\n" : " (one per different name)\n");
     }
     PrintLines(out, "lines never drawn", check.neverDrawn);

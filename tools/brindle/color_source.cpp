@@ -1,7 +1,9 @@
 #include "color_source.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <system_error>
 
 namespace brindle::viewer {
@@ -31,6 +33,20 @@ std::optional<ColorSource> FindColorSource(const std::optional<std::string>& ask
     if (fs::exists(ColorsFileName, error)) return ColorSource{ColorsFileName, false};
     if (auto installed = InstalledColorList()) return ColorSource{*installed, true};
     return std::nullopt;
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& file) {
+    struct Closer {
+        void operator()(std::FILE* stream) const noexcept { std::fclose(stream); }
+    };
+    const std::unique_ptr<std::FILE, Closer> stream(std::fopen(file.c_str(), "rb"));
+    if (!stream) return std::nullopt;
+    std::string content;
+    char buffer[1 << 16];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, stream.get())) > 0;)
+        content.append(buffer, read);
+    if (std::ferror(stream.get())) return std::nullopt;
+    return content;
 }
 
 ColorsInCurrentDirectory::ColorsInCurrentDirectory(const fs::path& file) {

@@ -20,6 +20,9 @@ struct ColorSource {
 };
 std::optional<ColorSource> FindColorSource(const std::optional<std::string>& asked);
 
+// The whole content of the file; none when it cannot be opened or read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+
 // Makes a private directory with "Colors.txt" linking to file the current
 // directory, and on destruction goes back and removes it. Throws
 // std::filesystem::filesystem_error when it cannot.

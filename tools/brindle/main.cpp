@@ -1,9 +1,7 @@
 // brindle: prints an item or a structure straight from the library, as text,
 // a Graphviz graph or JSON, and releases it; or checks a colour list.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,14 +87,12 @@ int Show(const StructRequest& request, Format format) {
 
 int Show(const ColorsRequest&, const std::optional<ColorSource>& source) {
     const std::string name = source ? source->file.string() : "Colors.txt";
-    std::ifstream file;
-    if (source) file.open(source->file, std::ios::binary);
-    const std::string content{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (!file.is_open() || file.bad()) {
+    const std::optional<std::string> content = source ? ReadWholeFile(source->file) : std::nullopt;
+    if (!content) {
         std::cerr << "brindle: cannot read the colour list " << QuotedText(name) << '\n';
         return Failed;
     }
-    const ColorListCheck check = CheckColorList(content);
+    const ColorListCheck check = CheckColorList(*content);
     PrintColorReport(std::cout, name, check);
     const int status = Finish(std::cout);
     return status == Printed && check.drawable == 0 ? Failed : status;
@@ -130,7 +126,8 @@ int Run(const Request& request) {
     if (const auto* colors = std::get_if<ColorsRequest>(&request.what)) return Show(*colors, source);
 
     std::optional<ColorsInCurrentDirectory> placed;
-    if (source && source->file != "Colors.txt" && !PlaceForLibrary(source->file, placed)) return Failed;
+    const bool elsewhere = request.colorsFile || (source && source->installedDefault);
+    if (elsewhere && !PlaceForLibrary(source->file, placed)) return Failed;
     if (const auto* item = std::get_if<ItemRequest>(&request.what)) return Show(*item, request.format);
     return Show(std::get<StructRequest>(request.what), request.format);
 }
