@@ -359,6 +359,10 @@ LINES = [
     (b"Caf\xc3\xa0 Rose", b"Caf\xc3\xa0 Rose", None),  # its A0 is part of a letter
     (b"Tab\tX Zinc", b"Tab\tX Zinc", None),
     (b"Amber Blue", b"Amber Blue", None),
+    # At the limit: a CR LF line end of a line of 1023 characters, and a line
+    # of 1024 whose last character is the second word's initial.
+    (b"Edge " + LONG[:1018] + b"\r", b"Edge " + LONG[:1018], None),
+    (b"Cut" + LONG[:1019] + b" Y", b"Cut" + LONG[:1019] + b" ", "a trailing space"),
 ]
 
 
