@@ -63,8 +63,11 @@ std::string RuleBroken(std::string_view name) {
     return "the second word does not start with a capital A to Z";
 }
 
-class Checker {
+// Takes the lines one by one into the check.
+class LineChecker {
 public:
+    explicit LineChecker(ColorListCheck& check) : check_(check) {}
+
     void Line(std::string_view line) {
         ++check_.lines;
         const std::size_t number = check_.lines;
@@ -101,15 +104,10 @@ public:
         }
     }
 
-    ColorListCheck Finish() {
-        check_.different = different_.size();
-        return std::move(check_);
-    }
-
-    ColorListCheck& Result() { return check_; }
+    void Finish() { check_.different = different_.size(); }
 
 private:
-    ColorListCheck check_;
+    ColorListCheck& check_;
     std::unordered_set<std::string> different_;
 };
 
@@ -139,20 +137,22 @@ void WarnAboutLineEnds(std::string_view content, ColorListCheck& check) {
 } // namespace
 
 ColorListCheck CheckColorList(std::string_view content) {
-    Checker checker;
-    WarnAboutEncoding(content, checker.Result());
-    WarnAboutLineEnds(content, checker.Result());
+    ColorListCheck check;
+    WarnAboutEncoding(content, check);
+    WarnAboutLineEnds(content, check);
     if (content.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
         content.remove_prefix(ByteOrderMark.size());
-        checker.Result().notes.push_back("a byte-order mark (EF BB BF) at the start: skipped");
+        check.notes.push_back("a byte-order mark (EF BB BF) at the start: skipped");
     }
+    LineChecker lines(check);
     while (!content.empty()) {
         const std::size_t end = content.find('\n');
-        checker.Line(content.substr(0, end));
+        lines.Line(content.substr(0, end));
         if (end == std::string_view::npos) break;
         content.remove_prefix(end + 1);
     }
-    return checker.Finish();
+    lines.Finish();
+    return check;
 }
 
 std::size_t LargestStructure(const ColorListCheck& check) { return std::min(check.different, StructureLimit); }
