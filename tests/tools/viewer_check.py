@@ -101,6 +101,7 @@ LIBRARY_REJECTS = [
     (["item", "1", "amber blue"], "Illegal item ID"),
     (["item", "1", "Amber  Blue"], "Illegal item ID"),
     (["item", "11", "amber blue"], "Illegal item ID"),
+    (["item", "1", "--", "-Amber Blue"], "Illegal item ID"),
     (["struct", "1", "11", "5"], "Illegal item type"),
     (["struct", "2", "0", "5"], "Illegal item type"),
     (["struct", "2", "3", "0"], "Illegal nuber of items, must be in range 1...100"),

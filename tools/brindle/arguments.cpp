@@ -1,6 +1,7 @@
 #include "arguments.h"
 
 #include <cctype>
+#include <cstddef>
 #include <charconv>
 #include <system_error>
 
@@ -27,6 +28,12 @@ public:
         for (std::size_t k = 0; k < arguments.size(); ++k) {
             const std::string& argument = arguments[k];
             std::optional<std::string> value;
+            if (argument == "--") {
+                // Everything after it is positional, such as an ID that starts with a dash.
+                positional_.insert(positional_.end(), arguments.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                   arguments.end());
+                break;
+            }
             if (argument == "--help" || argument == "-h") {
                 help_ = true;
             } else if (OptionValue(arguments, k, "--format", value)) {
@@ -172,6 +179,8 @@ std::string UsageText() {
            "The library reads \"Colors.txt\" from the current directory. --colors FILE\n"
            "gives it FILE instead; without it and without a Colors.txt here, an\n"
            "installed brindle uses the installed default list and says so.\n"
+           "\n"
+           "Options may stand anywhere; \"--\" ends them (for an ID that starts with \"-\").\n"
            "\n"
            "Formats: text (an indented tree, the default), dot (a Graphviz graph, e.g.\n"
            "for dot -Tsvg), json.\n"
