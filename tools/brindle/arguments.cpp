@@ -1,8 +1,8 @@
 #include "arguments.h"
 
 #include <cctype>
-#include <cstddef>
 #include <charconv>
+#include <cstddef>
 #include <system_error>
 
 namespace brindle::viewer {
