@@ -3,9 +3,10 @@
 viewer prints today. A sample is a line "$ ./brindle ARGUMENTS" inside a
 fenced block, followed by its output up to the next "$ " line or the end of
 the block. Each is run in a temporary directory holding the default colour
-list; codes, times and dates vary from run to run and are masked, while
-identifiers, node letters and the shape follow the colour list alone and
-must match. A line "..." in a sample stands for any number of lines.
+list. An item's code, time and date vary from run to run, so in the lines
+that show an item (every format writes an item on one line, with its Code)
+numbers and month names are masked; identifiers, node letters, the shape and
+every other line follow the colour list alone and must match. A line "..." in a sample stands for any number of lines.
 
 usage: readme_check.py README COLORS_FILE VIEWER_COMMAND...
 Exit status: 0 passed, 1 failed."""
@@ -21,8 +22,8 @@ import tempfile
 
 MONTHS = ("January|February|March|April|May|June|July|August|September|October|November|December|"
           "Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec")
-# What varies from run to run: every number (codes, times, dates), and month
-# names. Identifiers hold no digit, so they are untouched.
+# What varies from run to run in an item's line: every number (its code,
+# time or date) and month names. Identifiers hold no digit, so they stay.
 VARYING = re.compile(rf"\d+|\b(?:{MONTHS})\b")
 CODE = re.compile(r'Code"?:? (\d+)')
 ALL_ONES = "4294967295"  # about one code in twenty-two is this one
@@ -53,7 +54,7 @@ def samples(readme):
 
 
 def masked(line):
-    return VARYING.sub("#", line)
+    return VARYING.sub("#", line) if "Code" in line else line
 
 
 def matches(expected, actual):
