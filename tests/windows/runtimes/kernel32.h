@@ -46,6 +46,10 @@ __declspec(dllimport) Handle __stdcall GetStdHandle(Dword which);
 __declspec(dllimport) int __stdcall WriteFile(Handle file, const void* data, Dword size, Dword* written,
                                               void* overlapped);
 __declspec(dllimport) void __stdcall ExitProcess(unsigned int status);
+__declspec(dllimport) Handle __stdcall LoadLibraryA(const char* name);
+__declspec(dllimport) int __stdcall FreeLibrary(Handle module);
+typedef int(__stdcall* FarProc)(void);
+__declspec(dllimport) FarProc __stdcall GetProcAddress(Handle module, const char* name);
 
 #ifdef __cplusplus
 }
