@@ -5,7 +5,8 @@
 //   brindle_client_test arguments | items | structures | first-use | same-sequence
 //
 // Everything the library hands out is walked and released by this program,
-// with the forms of brindle/release.hpp, on the C runtime heap the two share.
+// with the forms of brindle/release.hpp, on this program's C runtime heap
+// (msvcrt.dll), which the library allocates from for it.
 #include <malloc.h>
 #include <process.h>
 #include <windows.h>
@@ -46,8 +47,8 @@ std::string Join(const std::vector<std::string>& lines) {
     return text;
 }
 
-// A heap block of the C runtime this program shares with the library, and
-// the size it must have been allocated with.
+// A block of this program's C runtime heap, and the size it must have been
+// allocated with.
 struct Block {
     const void* at;
     std::size_t size;
@@ -75,7 +76,7 @@ std::vector<Block> ThirdField(const Item10& item) {
     return {{item.Calendar.Month, TextBlock(item.Calendar.Month), "Month text"}};
 }
 
-// Every part of an item is a block of the shared heap of exactly its size,
+// Every part of an item is a block of this program's heap of exactly its size,
 // so that this program's delete and delete[] may release it.
 template <class ItemT>
 void CheckBlocks(const ItemT& item, const std::string& label, Checks& checks) {
