@@ -53,7 +53,8 @@ static void ReleaseItemChain(int type, void* item) {
     }
 }
 
-static void ReleaseLetterChain(int type, LetterNode* node) {
+static void ReleaseLetterChain(int type, void* chain) {
+    LetterNode* node = chain;
     while (node != NULL) {
         LetterNode* next = node->Next;
         ReleaseItemChain(type, node->Items);
@@ -62,30 +63,34 @@ static void ReleaseLetterChain(int type, LetterNode* node) {
     }
 }
 
-static void ReleaseItemTable(int type, void** table) {
+static void ReleaseItemTable(int type, void* slots) {
+    void** table = slots;
     int slot;
     if (table == NULL) return;
     for (slot = 0; slot < BrindleTableSlots; ++slot) ReleaseItemChain(type, table[slot]);
     Release(table);
 }
 
+/* A first-level chain: what hangs below each node (at belowAt) before the
+ * node, read from its Next (at nextAt) first. */
+typedef void (*ReleaseBelow)(int type, void* below);
+
+static void ReleaseNodeChain(int type, void* node, size_t belowAt, size_t nextAt, ReleaseBelow releaseBelow) {
+    while (node != NULL) {
+        void* next = PointerAt(node, nextAt);
+        releaseBelow(type, PointerAt(node, belowAt));
+        Release(node);
+        node = next;
+    }
+}
+
 static void ReleaseStructure(int kind, int type, void* root) {
     switch (kind) {
     case 1:
-        while (root != NULL) {
-            GroupNode* node = root;
-            root = node->Next;
-            ReleaseLetterChain(type, node->Letters);
-            Release(node);
-        }
+        ReleaseNodeChain(type, root, offsetof(GroupNode, Letters), offsetof(GroupNode, Next), ReleaseLetterChain);
         break;
     case 2:
-        while (root != NULL) {
-            TableNode* node = root;
-            root = node->Next;
-            ReleaseItemTable(type, node->Table);
-            Release(node);
-        }
+        ReleaseNodeChain(type, root, offsetof(TableNode, Table), offsetof(TableNode, Next), ReleaseItemTable);
         break;
     case 3:
         if (root != NULL) {
@@ -96,20 +101,12 @@ static void ReleaseStructure(int kind, int type, void* root) {
         }
         break;
     case 4:
-        while (root != NULL) {
-            DoubleGroupNode* node = root;
-            root = node->Next;
-            ReleaseLetterChain(type, node->Letters);
-            Release(node);
-        }
+        ReleaseNodeChain(type, root, offsetof(DoubleGroupNode, Letters), offsetof(DoubleGroupNode, Next),
+                         ReleaseLetterChain);
         break;
     default:
-        while (root != NULL) {
-            DoubleTableNode* node = root;
-            root = node->Next;
-            ReleaseItemTable(type, node->Table);
-            Release(node);
-        }
+        ReleaseNodeChain(type, root, offsetof(DoubleTableNode, Table), offsetof(DoubleTableNode, Next),
+                         ReleaseItemTable);
         break;
     }
 }
