@@ -1,7 +1,9 @@
 // Releasing what the library hands out, each part with the form it was
 // allocated with: records, sub-records and nodes with delete, texts and
 // tables with delete[]. Every function accepts null and partly filled
-// records or structures (null fields are skipped), and never throws.
+// records or structures (null fields are skipped), and never throws. On
+// Windows every part comes from the C runtime of the module that asked for
+// it, so that module's own delete and delete[] release it.
 //
 // Each function takes the way parts are released as its Release parameter:
 // DeleteParts, this program's delete and delete[], unless named otherwise.
