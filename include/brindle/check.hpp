@@ -194,8 +194,10 @@ inline std::string CalendarProblem(const NumDate& date) {
 inline std::string CalendarProblem(const AbbrDate& date) {
     const int month = MonthOfAbbr(date.Month);
     if (month == 0) {
-        return "Calendar: month " + Quoted(std::string_view(date.Month, sizeof date.Month)) +
-               " is not one of \"Jan\" ... \"Dec\"";
+        const void* end = std::memchr(date.Month, '\0', sizeof date.Month);
+        const std::size_t length =
+            end ? static_cast<std::size_t>(static_cast<const char*>(end) - date.Month) : sizeof date.Month;
+        return "Calendar: month " + Quoted(std::string_view(date.Month, length)) + " is not one of \"Jan\" ... \"Dec\"";
     }
     return Within("Calendar", DateProblem(date.Day, month, date.Year));
 }
@@ -309,7 +311,7 @@ public:
                 Revisit("Next leads back to this node");
             } else if (LetterInOrder(node->Letter, previous ? previous->Letter : 0)) {
                 if constexpr (HasPrior<Node>) CheckPrior(node->Prior, previous);
-                Below(*node);
+                if (!stopped_) Below(*node);
             }
             Leave(mark);
         }
@@ -345,9 +347,10 @@ private:
     }
     void Leave(std::size_t mark) { place_.resize(mark); }
 
-    // A broken rule at the current place. Checking stops at the first.
+    // A broken rule at the current place. Checking stops at the first, and
+    // keeps it.
     void Broken(const std::string& what) {
-        if (purpose_ != Purpose::Check) return;
+        if (stopped_ || purpose_ != Purpose::Check) return;
         problem_ = place_.empty() ? what : place_ + ": " + what;
         stopped_ = true;
     }
