@@ -17,8 +17,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -159,11 +157,82 @@ inline int MonthOfName(const char* month) {
 
 // ---- Items ----------------------------------------------------------------
 
-// The blocks an item owns are owned by it alone. Blocks tells whether a
-// block is met for the first time in what is checked.
-using Blocks = std::unordered_set<const void*>;
+// A hash table with open addressing and linear probing that grows at half
+// full. A check inserts an entry for every node, table, item and owned part
+// it meets; node-based standard containers would spend most of a large
+// check allocating.
+template <class Entry, class Traits>
+class FlatTable {
+public:
+    // Inserts entry unless an equal one is there. Returns the entry in the
+    // table (valid until the next insertion) and whether it was inserted.
+    std::pair<const Entry*, bool> Insert(const Entry& entry) {
+        if ((size_ + 1) * 2 > slots_.size()) Grow();
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = Traits::Hash(entry) & mask;; at = (at + 1) & mask) {
+            Entry& slot = slots_[at];
+            if (Traits::IsEmpty(slot)) {
+                slot = entry;
+                ++size_;
+                return {&slot, true};
+            }
+            if (Traits::Equal(slot, entry)) return {&slot, false};
+        }
+    }
 
-inline bool FirstHolder(Blocks& blocks, const void* block) { return blocks.insert(block).second; }
+private:
+    void Grow() {
+        std::vector<Entry> old(slots_.empty() ? 64 : slots_.size() * 2);
+        old.swap(slots_);
+        size_ = 0;
+        for (const Entry& entry : old) {
+            if (!Traits::IsEmpty(entry)) Insert(entry);
+        }
+    }
+
+    std::vector<Entry> slots_; // a power of two of them
+    std::size_t size_ = 0;
+};
+
+inline std::size_t Mix(std::uint64_t value) {
+    value ^= value >> 33;
+    value *= 0xff51afd7ed558ccdULL;
+    value ^= value >> 33;
+    return static_cast<std::size_t>(value);
+}
+
+struct AddressTraits {
+    static std::size_t Hash(const void* address) { return Mix(reinterpret_cast<std::uintptr_t>(address)); }
+    static bool IsEmpty(const void* address) { return address == nullptr; }
+    static bool Equal(const void* a, const void* b) { return a == b; }
+};
+
+// The blocks met so far. Every block belongs to one place in what is
+// checked: the blocks an item owns to that item alone.
+using Blocks = FlatTable<const void*, AddressTraits>;
+
+inline bool FirstHolder(Blocks& blocks, const void* block) { return blocks.Insert(block).second; }
+
+// An identifier met in a structure, and where: its chain's number in walk
+// order and its place in the chain.
+struct IdMet {
+    const char* id = nullptr;
+    std::size_t hash = 0;
+    int chain = 0;
+    int index = 0;
+};
+
+inline std::size_t HashOfText(const char* text) {
+    std::uint64_t hash = 14695981039346656037ULL; // FNV-1a
+    for (; *text != '\0'; ++text) hash = (hash ^ static_cast<unsigned char>(*text)) * 1099511628211ULL;
+    return Mix(hash);
+}
+
+struct IdTraits {
+    static std::size_t Hash(const IdMet& met) { return met.hash; }
+    static bool IsEmpty(const IdMet& met) { return met.id == nullptr; }
+    static bool Equal(const IdMet& a, const IdMet& b) { return a.hash == b.hash && std::strcmp(a.id, b.id) == 0; }
+};
 
 inline std::string SharedPart(const char* field) {
     return std::string(field) + " is also held by another part of what is checked";
@@ -450,12 +519,12 @@ private:
                 return ItemBroken(index, *item,
                                   "second initial " + Letter(space[1]) + " does not belong under " + Letter(second));
             }
-            const auto [earlier, fresh] = idsMet_.emplace(item->Id, Met{chains_, index});
+            const auto [earlier, fresh] = idsMet_.Insert(IdMet{item->Id, HashOfText(item->Id), chains_, index});
             if (!fresh) {
-                const bool sameChain = earlier->second.chain == chains_;
+                const bool sameChain = earlier->chain == chains_;
                 return ItemBroken(index, *item,
                                   "identifier already used by " +
-                                      (sameChain ? "item " + Number(earlier->second.index) + " of this chain"
+                                      (sameChain ? "item " + Number(earlier->index) + " of this chain"
                                                  : std::string("an item met earlier")));
             }
         }
@@ -467,19 +536,14 @@ private:
         Leave(mark);
     }
 
-    struct Met {
-        int chain;
-        int index;
-    };
-
     Purpose purpose_;
     bool stopped_ = false;
     int items_ = 0;
     int chains_ = 0;
     std::string place_;
     std::string problem_;
-    Blocks blocks_;                                    // every node, table, item and owned part met
-    std::unordered_map<std::string_view, Met> idsMet_; // the Ids met, and where
+    Blocks blocks_; // every node, table, item and owned part met
+    FlatTable<IdMet, IdTraits> idsMet_;
     std::vector<std::string> ids_;
 };
 
