@@ -180,6 +180,15 @@ public:
         }
     }
 
+    bool Contains(const Entry& entry) const {
+        if (slots_.empty()) return false;
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = Traits::Hash(entry) & mask; !Traits::IsEmpty(slots_[at]); at = (at + 1) & mask) {
+            if (Traits::Equal(slots_[at], entry)) return true;
+        }
+        return false;
+    }
+
 private:
     void Grow() {
         std::vector<Entry> old(slots_.empty() ? 64 : slots_.size() * 2);
@@ -443,11 +452,15 @@ private:
         return !stopped_;
     }
 
+    // Prior is read through only when it leads to a node met already, so
+    // that a Prior left on a released node is reported, not followed.
     template <class Node>
     void CheckPrior(const Node* prior, const Node* previous) {
         if (!Checking() || prior == previous) return;
-        const std::string is = prior == nullptr ? "null" : Letter(prior->Letter);
         const std::string expected = previous == nullptr ? "null" : Letter(previous->Letter);
+        if (prior == nullptr) return Broken("Prior is null, expected " + expected);
+        if (!blocks_.Contains(prior)) return Broken("Prior points to no node met so far, expected " + expected);
+        const std::string is = Letter(prior->Letter);
         if (is == expected) return Broken("Prior is a node " + is + " other than the one before");
         Broken("Prior is " + is + ", expected " + expected);
     }

@@ -125,7 +125,9 @@ std::vector<Corruption> Corruptions() {
         {5, 8, [](void* r) { return Set(NodeOf<DoubleTableNode>(r, 'M')->Prior, NodeOf<DoubleTableNode>(r, 'C')); },
          "DoubleTableNode 'M': Prior is 'C', expected 'K'"},
         {4, 5, [](void* r) { return Set(NodeOf<DoubleGroupNode>(r, 'C')->Prior, NodeOf<DoubleGroupNode>(r, 'M')); },
-         "DoubleGroupNode 'C': Prior is 'M', expected null"},
+         "DoubleGroupNode 'C': Prior points to no node met so far, expected null"},
+        {5, 4, [](void* r) { return Set(NodeOf<DoubleTableNode>(r, 'M')->Prior, NodeOf<DoubleTableNode>(r, 'M')); },
+         "DoubleTableNode 'M': Prior is 'M', expected 'K'"},
         {5, 1, [](void* r) { return Set(NodeOf<DoubleTableNode>(r, 'K')->Prior, nullptr); },
          "DoubleTableNode 'K': Prior is null, expected 'C'"},
         // cycles in every kind of chain
