@@ -296,11 +296,10 @@ std::string OwnedProblem(const char* field, const Part* part, Blocks& blocks, Ch
     return check(*part);
 }
 
+// An owned text, and how it must be written.
 inline std::string OwnedTextProblem(const char* field, const char* text, Blocks& blocks,
                                     std::string (*written)(const char*)) {
-    if (text == nullptr) return std::string(field) + " is null";
-    if (!FirstHolder(blocks, text)) return SharedPart(field);
-    return Within(field, written(text));
+    return OwnedProblem(field, text, blocks, [&](const char&) { return Within(field, written(text)); });
 }
 
 inline std::string ThirdFieldProblem(const Item1& item, Blocks& blocks) {
