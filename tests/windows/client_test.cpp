@@ -142,8 +142,7 @@ void BadArguments(Checks& checks) {
     }
 
     const Outcome after = Capture([] { return GetStruct1(1, 3); });
-    checks.That(after.output.empty() && CheckStruct(1, 1, after.result, 3).ok,
-                "a good call after the failures");
+    checks.That(after.output.empty() && CheckStruct(1, 1, after.result, 3).ok, "a good call after the failures");
     ReleaseStruct1<Item1>(static_cast<GroupNode*>(after.result));
 }
 

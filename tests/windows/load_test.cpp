@@ -86,8 +86,7 @@ void CallThroughLoadedEntries(const std::string& path, Checks& checks) {
     checks.That(FreeLibrary(library) != 0, "cannot unload the library");
 
     // The library is gone; what it handed out belongs to this program.
-    checks.That(CheckItem(10, item).ok && testing::IdOf(10, item) == "Loaded Late",
-                "the item after unloading");
+    checks.That(CheckItem(10, item).ok && testing::IdOf(10, item) == "Loaded Late", "the item after unloading");
     brindle::ReleaseItem(10, item);
     for (int kind = 1; kind <= 5; ++kind) {
         const CheckReport structure = CheckStruct(kind, 7, roots[static_cast<std::size_t>(kind - 1)], 12);
