@@ -2,7 +2,8 @@
 // allocated with: records, sub-records and nodes with delete, texts and
 // tables with delete[]. Every function accepts null and partly filled
 // records or structures (null fields are skipped), and never throws.
-#ifndef BRINDLE_RELEASE_HPP
+#include "brindle/cxx17.hpp"
+#if BRINDLE_CXX17 && !defined(BRINDLE_RELEASE_HPP)
 #define BRINDLE_RELEASE_HPP
 
 #include <type_traits>
