@@ -5,12 +5,13 @@ SKIP=77
 
 jobs() { nproc 2>/dev/null || echo 2; }
 
-# ensure_packages COMMAND PACKAGE...: installs the Debian packages unless
-# COMMAND is already on the PATH. Fails (status 1) when it may not or cannot.
-ensure_packages() {
-  local command=$1
+# ensure_installed CHECK PACKAGE...: installs the Debian packages unless the
+# shell command CHECK already succeeds. Fails (status 1) when it may not or
+# cannot.
+ensure_installed() {
+  local check=$1
   shift
-  command -v "$command" >/dev/null 2>&1 && return 0
+  eval "$check" >/dev/null 2>&1 && return 0
   if [ "$(id -u)" != 0 ] || ! command -v apt-get >/dev/null 2>&1; then
     echo "cannot install $* (needs root and apt-get)"
     return 1
@@ -21,8 +22,29 @@ ensure_packages() {
   fi
   echo "installing $*"
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" >/dev/null 2>&1 &&
-    command -v "$command" >/dev/null 2>&1
+    eval "$check" >/dev/null 2>&1
 }
+
+# ensure_packages COMMAND PACKAGE...: the packages, unless COMMAND is already
+# on the PATH.
+ensure_packages() {
+  local command=$1
+  shift
+  ensure_installed "command -v $command" "$@"
+}
+
+# A library's CMake package, as find_package(NAME CONFIG) sees it.
+has_cmake_package() {
+  local name=$1 dir
+  for dir in /usr/lib/*/cmake /usr/lib/cmake /usr/local/lib/cmake /usr/local/lib/*/cmake /usr/share/cmake; do
+    [ -e "$dir/$name" ] && return 0
+  done
+  return 1
+}
+
+# The libraries the tests and the benchmarks build against.
+ensure_googletest() { ensure_installed "has_cmake_package GTest" libgtest-dev libgmock-dev; }
+ensure_benchmark() { ensure_installed "has_cmake_package benchmark" libbenchmark-dev; }
 
 # configure_and_build PRESET: configures and builds a CMake preset.
 configure_and_build() {

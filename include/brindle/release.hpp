@@ -9,7 +9,8 @@
 // DeleteParts, this program's delete and delete[], unless named otherwise.
 // Any type with the two static members of DeleteParts serves, for instance
 // one that gives each part to HeapFree.
-#ifndef BRINDLE_RELEASE_HPP
+#include "brindle/cxx17.hpp"
+#if BRINDLE_CXX17 && !defined(BRINDLE_RELEASE_HPP)
 #define BRINDLE_RELEASE_HPP
 
 #include <type_traits>

@@ -5,6 +5,7 @@
 set -eu
 cd "$(dirname "$0")/../.."
 . scripts/lib.sh
+ensure_benchmark || { echo "Google Benchmark missing: the benchmarks cannot be built"; exit $SKIP; }
 configure_and_build default
 build/default/bin/brindle_bench \
   --benchmark_repetitions=1 \

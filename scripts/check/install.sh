@@ -18,7 +18,8 @@ cmake --install build/default --prefix "$prefix" >/dev/null
 
 fail() { echo "install: $*"; exit 1; }
 for file in lib/libbrindle.so.1.0.0 lib/libbrindle.so.1 lib/libbrindle.so include/brindle.h \
-  include/brindle/release.hpp include/brindle/item_types.hpp bin/brindle share/brindle/Colors.txt \
+  include/brindle/release.hpp include/brindle/check.hpp include/brindle/cxx17.hpp include/brindle/item_types.hpp \
+  bin/brindle share/brindle/Colors.txt \
   lib/cmake/Brindle/BrindleConfig.cmake lib/cmake/Brindle/BrindleConfigVersion.cmake lib/pkgconfig/brindle.pc; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
@@ -30,6 +31,8 @@ cmake -S examples -B "$work/example" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" -DCM
 cmake --build "$work/example" >/dev/null
 (cd "$work/example" && ./walk_structure) >"$work/example.out" || fail "the example failed: $(cat "$work/example.out")"
 grep -qx '10 items' "$work/example.out" || fail "the example printed: $(cat "$work/example.out")"
+(cd "$work/example" && ./remove_item) >"$work/remove.out" || fail "the checked removal failed: $(cat "$work/remove.out")"
+grep -q ': the structure is sound$' "$work/remove.out" || fail "the checked removal printed: $(cat "$work/remove.out")"
 
 echo "viewer: the installed brindle with the installed colour list"
 mkdir "$work/run"
@@ -43,6 +46,18 @@ if command -v dot >/dev/null 2>&1; then
   grep -q '<svg' "$work/viewer.svg" || fail "dot -Tsvg wrote no picture"
 fi
 
+echo "viewer: without a Colors.txt at hand, the installed viewer takes the installed list and says so"
+mkdir "$work/empty"
+(cd "$work/empty" && "$prefix/bin/brindle" struct 1 3 12) >"$work/fallback.out" 2>"$work/fallback.err" ||
+  fail "the installed viewer without a Colors.txt failed: $(cat "$work/fallback.out" "$work/fallback.err")"
+grep -q '^Structure 1 of 12 Item3 ' "$work/fallback.out" || fail "the fallback printed: $(head -3 "$work/fallback.out")"
+grep -qF "using the installed list \"$prefix/share/brindle/Colors.txt\"" "$work/fallback.err" ||
+  fail "the fallback said: $(cat "$work/fallback.err")"
+[ -z "$(ls -A "$work/empty")" ] || fail "the viewer left $(ls -A "$work/empty") behind"
+(cd "$work/empty" && "$prefix/bin/brindle" colors) >"$work/colors.out" 2>/dev/null ||
+  fail "brindle colors of the installed list failed: $(cat "$work/colors.out")"
+grep -q 'largest structure it fills: 100 items' "$work/colors.out" || fail "brindle colors printed: $(head -3 "$work/colors.out")"
+
 if [ -n "$pkg_config_missing" ]; then
   echo "pkg-config is missing: brindle.pc is not checked"
   exit "$SKIP"
@@ -55,4 +70,8 @@ c++ -std=c++17 -Wall -Wextra -Werror examples/walk_structure.cpp -o "$work/run/p
   $(pkg-config --cflags --libs brindle) -Wl,-rpath,"$(pkg-config --variable=libdir brindle)"
 (cd "$work/run" && ./pc_client) >"$work/pc.out" || fail "the pkg-config client failed: $(cat "$work/pc.out")"
 grep -qx '10 items' "$work/pc.out" || fail "the pkg-config client printed: $(cat "$work/pc.out")"
+colors_file=$(pkg-config --variable=colorsfile brindle)
+cmp -s "$colors_file" "$prefix/share/brindle/Colors.txt" || fail "brindle.pc's colorsfile is \"$colors_file\""
+(cd "$work/empty" && "$prefix/bin/brindle" item 9 --colors "$colors_file") >"$work/colorsfile.out" 2>&1 ||
+  fail "the viewer with --colors from brindle.pc failed: $(cat "$work/colorsfile.out")"
 echo "install: passed"

@@ -8,6 +8,7 @@
 set -eu
 cd "$(dirname "$0")/../.."
 . scripts/lib.sh
+ensure_googletest || { echo "GoogleTest missing: the tests cannot be built"; exit $SKIP; }
 ensure_packages valgrind valgrind || exit $SKIP
 configure_and_build default >/dev/null
 
@@ -19,7 +20,8 @@ mkdir -p "$logs"
 # One line per test case: the binary and its GoogleTest name, or a program,
 # "--" and its arguments, run whole from the directory of the built library
 # and colour list: the client that declares the records itself, and the
-# viewer printing an item and a structure of every kind in each format.
+# viewer printing an item and a structure of every kind in each format,
+# checking the colour list, and handing the library a list from elsewhere.
 list_cases() {
   local exe kind format
   for exe in "$bin"/*_tests; do
@@ -33,6 +35,8 @@ list_cases() {
       echo "$bin/brindle -- item 9 --format $format"
       for kind in 1 2 3 4 5; do echo "$bin/brindle -- struct $kind $((kind * 2)) 30 --format $format"; done
     done
+    echo "$bin/brindle -- colors"
+    echo "$bin/brindle -- struct 3 4 30 --colors $bin/Colors.txt"
   fi
 }
 

@@ -3,6 +3,7 @@
 set -eu
 cd "$(dirname "$0")/../.."
 . scripts/lib.sh
+ensure_googletest || { echo "GoogleTest missing: the tests cannot be built"; exit $SKIP; }
 ensure_packages python3 python3 || echo "python3 missing: the viewer checks report themselves skipped"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -3,6 +3,7 @@
 set -eu
 cd "$(dirname "$0")/../.."
 . scripts/lib.sh
+ensure_googletest || { echo "GoogleTest missing: the tests cannot be built"; exit $SKIP; }
 ensure_packages dot graphviz || echo "graphviz missing: the rendering check reports itself skipped"
 ensure_packages python3 python3 || echo "python3 missing: the viewer checks report themselves skipped"
 configure_and_build default

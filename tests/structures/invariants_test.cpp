@@ -13,7 +13,7 @@
 #include "support/allocation_log.h"
 #include "support/fresh_process.h"
 #include "support/library_calls.h"
-#include "support/structure_check.h"
+#include "support/structure_text.h"
 
 namespace brindle::testing {
 namespace {
@@ -35,7 +35,7 @@ TEST(Structures, EveryKindAndTypeHoldsItsInvariantsAndReleasesCompletely) {
                 for (const int count : {1, 2, 7, 100}) {
                     const std::size_t live = LiveAllocations();
                     void* root = GetStruct[kind](type, count);
-                    EXPECT_EQ(CheckStructure(kind, type, root, count).problems, std::vector<std::string>{})
+                    EXPECT_EQ(CheckStruct(kind, type, root, count).problem, "")
                         << "kind " << kind << " type " << type << " count " << count;
                     ReleaseStruct(kind, type, root);
                     EXPECT_EQ(LiveAllocations(), live) << "kind " << kind << " type " << type << " count " << count;

@@ -3,7 +3,8 @@
 small "Colors.txt", and checks one group of its behaviour.
 
 usage: viewer_check.py CASE VIEWER_COMMAND...
-CASE is one of: usage, library_errors, items, text, json, dot.
+CASE is one of: usage, library_errors, items, text, json, dot, colors,
+colors_file.
 Exit status: 0 passed, 1 failed, 77 skipped (with the reason printed)."""
 
 import json
@@ -76,7 +77,18 @@ BAD_USAGE = [
     ["struct", "0", "1", "1"], ["struct", "6", "1", "1"], ["struct", "-1", "1", "1"],
     ["struct", "1", "1", "1", "--format"], ["struct", "1", "1", "1", "--format", "svg"],
     ["struct", "1", "1", "1", "--format=svg"], ["struct", "1", "1", "1", "--format", "dot", "--format", "json"],
-    ["struct", "1", "1", "1", "--colour"],
+    ["struct", "1", "1", "1", "--colour"], ["struct", "1", "1", "1", "-x"], ["item", "1", "--colors"],
+    ["colors", "a", "b"], ["colors", "a", "--colors", "b"], ["colors", "--format", "json"],
+]
+
+# Bad usage that names what is wrong.
+USAGE_MESSAGES = [
+    (["item", "2147483648"], b"TYPE 2147483648 is out of range"),
+    (["item", "-2147483649"], b"TYPE -2147483649 is out of range"),
+    (["struct", "1", "1", "99999999999999999999"], b"COUNT 99999999999999999999 is out of range"),
+    (["item", "1x"], b'TYPE must be a whole number, not "1x"'),
+    (["struct", "1", "1", "1", "-x"], b"unknown option -x"),
+    (["item", "1", "--colour=x"], b"unknown option --colour=x"),
 ]
 
 # Numbers in int's range that the library itself rejects: it prints why.
@@ -89,6 +101,7 @@ LIBRARY_REJECTS = [
     (["item", "1", "amber blue"], "Illegal item ID"),
     (["item", "1", "Amber  Blue"], "Illegal item ID"),
     (["item", "11", "amber blue"], "Illegal item ID"),
+    (["item", "1", "--", "-Amber Blue"], "Illegal item ID"),
     (["struct", "1", "11", "5"], "Illegal item type"),
     (["struct", "2", "0", "5"], "Illegal item type"),
     (["struct", "2", "3", "0"], "Illegal nuber of items, must be in range 1...100"),
@@ -106,10 +119,19 @@ def case_usage(viewer):
         check(out == b"", f"{arguments}: printed {out!r} on standard output")
         check(b"usage: brindle item TYPE" in err and b"brindle struct KIND" in err,
               f"{arguments}: no usage text on standard error: {err!r}")
+    for arguments, message in USAGE_MESSAGES:
+        status, out, err = viewer.run(*arguments)
+        check(status == 2 and err.startswith(b"brindle: " + message), f"{arguments}: exit {status}, stderr {err!r}")
     for arguments in (["--help"], ["struct", "-h"]):
         status, out, err = viewer.run(*arguments)
         check(status == 0 and out.startswith(b"usage: brindle") and err == b"",
               f"{arguments}: exit {status}, stdout {out!r}, stderr {err!r}")
+    # The help names every structure kind's root and every record.
+    help_text = viewer.output("--help").decode()
+    for number, root in FIRST_FORMS.items():
+        check(re.search(rf"^  {number}  {root} ", help_text, re.M), f"--help does not explain KIND {number}")
+    for number in range(1, 11):
+        check(re.search(rf"^  {number} +Item{number} ", help_text, re.M), f"--help does not explain TYPE {number}")
 
 
 def case_library_errors(viewer):
@@ -309,8 +331,110 @@ def case_dot(viewer):
     check(rendered.returncode == 0 and b"Item10" in rendered.stdout, "an item's graph does not render")
 
 
+# --- colors ----------------------------------------------------------------
+
+# One line each: the line, the name the library keeps of it, and what the
+# check says of it (None: drawable as it stands).
+LONG = b"X" * 1100
+LINES = [
+    (b"Amber Blue", b"Amber Blue", None),
+    (b" Amber Blue", b" Amber Blue", "a leading space"),
+    (b"Amber Blue ", b"Amber Blue ", "a trailing space"),
+    (b"Amber  Blue", b"Amber  Blue", "a doubled space"),
+    (b"Amber\tBlue", b"Amber\tBlue", "a tab"),
+    (b"Amber\x0bBlue", b"Amber\x0bBlue", "a control character (0B)"),
+    (b"Amber\xc2\xa0Blue", b"Amber\xc2\xa0Blue", "a no-break space (UTF-8 C2 A0)"),
+    (b"Amber\xa0Blue", b"Amber\xa0Blue", "a no-break space (Latin-1 A0)"),
+    (b"\xef\xbb\xbfAmber Blue", b"\xef\xbb\xbfAmber Blue", "a byte-order mark (EF BB BF) at the start of the line"),
+    (b"amber Blue", b"amber Blue", "the first word does not start with a capital"),
+    (b"Amber blue", b"Amber blue", "the second word does not start with a capital"),
+    (b"Amber", b"Amber", "not two words"),
+    (b"Amber Blue Green", b"Amber Blue Green", "not two words"),
+    (b"Long" + LONG + b" Tail", (b"Long" + LONG)[:1023], "over 1023 characters"),
+    (b"\x00Amber Blue", b"", "a NUL byte at the start"),
+    (b"", b"", "empty"),
+    # Drawable, some of them not quite as they read.
+    (b"Long " + LONG, (b"Long " + LONG)[:1023], None),
+    (b"Nul Red\x00 and more", b"Nul Red", None),
+    (b"Crlf Teal\r", b"Crlf Teal", None),
+    (b"Caf\xc3\xa0 Rose", b"Caf\xc3\xa0 Rose", None),  # its A0 is part of a letter
+    (b"Tab\tX Zinc", b"Tab\tX Zinc", None),
+    (b"Amber Blue", b"Amber Blue", None),
+    # At the limit: a CR LF line end of a line of 1023 characters, and a line
+    # of 1024 whose last character is the second word's initial.
+    (b"Edge " + LONG[:1018] + b"\r", b"Edge " + LONG[:1018], None),
+    (b"Cut" + LONG[:1019] + b" Y", b"Cut" + LONG[:1019] + b" ", "a trailing space"),
+]
+
+
+def colors_report(viewer, content, *arguments):
+    with open(os.path.join(viewer.directory, "list.txt"), "wb") as colors:
+        colors.write(content)
+    status, out, err = viewer.run("colors", "list.txt", *arguments)
+    return status, out.decode("utf-8", errors="replace"), err
+
+
+def case_colors(viewer):
+    status, report, err = colors_report(viewer, b"\n".join(line for line, _, _ in LINES) + b"\n")
+    check(status == 0 and err == b"", f"colors: exit {status}, stderr {err!r}")
+    drawable = [name for _, name, fault in LINES if fault is None]
+    different = sorted(set(drawable))
+    summary = f"{len(LINES)} lines (1 empty), {len(drawable)} drawable names, {len(different)} different"
+    check(summary in report, f"colors: summary is not {summary!r}:\n{report}")
+    check(f"largest structure it fills: {len(different)} items" in report, f"colors: largest structure:\n{report}")
+    never = report.split("lines never drawn", 1)[1].split("lines drawn, but", 1)[0]
+    for number, (_, _, fault) in enumerate(LINES, 1):
+        entry = re.search(rf"^  line {number}: .*$", never, re.M)
+        if fault is None or fault == "empty":
+            check(entry is None, f"colors: line {number} reported as never drawn: {entry and entry.group(0)}")
+        else:
+            check(entry and fault in entry.group(0), f"colors: line {number} not reported with {fault!r}:\n{never}")
+    for number, note in ((17, "over 1023 characters"), (18, "a NUL byte after 7 characters"), (21, "a tab")):
+        check(re.search(rf"^  line {number}: .*{re.escape(note)}", report, re.M), f"colors: no note {note!r}")
+
+    # The library draws exactly these names from the same list.
+    status, out, _ = viewer.run("struct", "1", "1", str(len(different)), "--format", "json", "--colors", "list.txt")
+    check(status == 0, f"struct of {len(different)} from the list: exit {status}: {out!r}")
+    ids = sorted(item["Id"] for first in json.loads(out)["first"] for second in first["letters"]
+                 for item in second["items"])
+    check(ids == sorted(as_json_text(name) for name in different), f"the library drew {ids}, not {different}")
+    status, out, _ = viewer.run("struct", "1", "1", str(len(different) + 1), "--colors", "list.txt")
+    check(status == 1 and b"Too few different names" in out, f"struct of {len(different) + 1}: {status} {out!r}")
+
+    # Whole-file faults, and lists with nothing to draw.
+    for content, expected_status, says in [
+        (b"\xef\xbb\xbfAmber Blue\n", 0, "note: a byte-order mark (EF BB BF) at the start: skipped"),
+        ("Amber Blue\nRed Rose\n".encode("utf-16"), 1, "warning: the file starts with a UTF-16 byte-order mark"),
+        ("Amber Blue\n".encode("utf-16-be"), 1, "bytes are NUL: it looks like UTF-16"),
+        (b"Amber Blue\rRed Rose\r", 1, "warning: the lines end in CR only"),
+        (b"", 1, "largest structure it fills: none"),
+    ]:
+        status, report, err = colors_report(viewer, content)
+        check(status == expected_status and says in report, f"colors of {content!r}: exit {status}:\n{report}")
+    for unreadable in ("missing.txt", "."):
+        status, report, err = viewer.run("colors", unreadable)
+        check(status == 1 and b"cannot read the colour list" in err, f"colors of {unreadable}: {status} {err!r}")
+
+
+def case_colors_file(viewer):
+    """--colors FILE from any directory, and no trace of it left behind."""
+    with tempfile.TemporaryDirectory() as elsewhere, tempfile.TemporaryDirectory() as scratch:
+        other = Viewer(viewer.command, elsewhere)
+        environment = dict(os.environ, TMPDIR=scratch)
+        listed = os.path.join(viewer.directory, "Colors.txt")
+        for arguments in (["struct", "2", "4", str(len(DRAWABLE)), "--colors", listed],
+                          ["item", "3", f"--colors={os.path.relpath(listed, elsewhere)}"]):
+            result = subprocess.run(other.command + arguments, cwd=elsewhere, env=environment,
+                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+            check(result.returncode == 0 and result.stderr == b"", f"{arguments}: {result.returncode} {result.stderr!r}")
+            check(b"Item" in result.stdout, f"{arguments}: printed {result.stdout!r}")
+        check(os.listdir(scratch) == [], f"--colors left {os.listdir(scratch)} in the temporary directory")
+        status, out, err = other.run("item", "1", "--colors", "no-such-list.txt")
+        check(status == 1 and out == b"" and b"there is no colour list" in err, f"a missing list: {status} {err!r}")
+
+
 CASES = {"usage": case_usage, "library_errors": case_library_errors, "items": case_items, "text": case_text,
-         "json": case_json, "dot": case_dot}
+         "json": case_json, "dot": case_dot, "colors": case_colors, "colors_file": case_colors_file}
 
 
 def main():

@@ -1,6 +1,8 @@
 #include "arguments.h"
 
+#include <cctype>
 #include <charconv>
+#include <cstddef>
 #include <system_error>
 
 namespace brindle::viewer {
@@ -13,36 +15,37 @@ std::optional<Format> FormatNamed(const std::string& name) {
     return std::nullopt;
 }
 
-// An optional minus sign and decimal digits, nothing else, within int.
-std::optional<int> WholeNumber(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return value;
+// A dash followed by anything but a digit: -1 is a number, -x an option.
+bool LooksLikeOption(const std::string& argument) {
+    return argument.size() > 1 && argument[0] == '-' && !std::isdigit(static_cast<unsigned char>(argument[1]));
 }
 
 class Parser {
 public:
-    // Takes out the --format option wherever it stands; the rest are the
-    // positional arguments.
+    // Takes out the options wherever they stand; the rest are the positional
+    // arguments.
     std::optional<UsageError> Split(const std::vector<std::string>& arguments) {
         for (std::size_t k = 0; k < arguments.size(); ++k) {
             const std::string& argument = arguments[k];
+            std::optional<std::string> value;
+            if (argument == "--") {
+                // Everything after it is positional, such as an ID that starts with a dash.
+                positional_.insert(positional_.end(), arguments.begin() + static_cast<std::ptrdiff_t>(k) + 1,
+                                   arguments.end());
+                break;
+            }
             if (argument == "--help" || argument == "-h") {
                 help_ = true;
-            } else if (argument == "--format" || argument.rfind("--format=", 0) == 0) {
+            } else if (OptionValue(arguments, k, "--format", value)) {
+                if (!value) return UsageError{"--format needs text, dot or json"};
                 if (format_) return UsageError{"--format given twice"};
-                std::string name;
-                if (argument == "--format") {
-                    if (k + 1 == arguments.size()) return UsageError{"--format needs text, dot or json"};
-                    name = arguments[++k];
-                } else {
-                    name = argument.substr(9);
-                }
-                format_ = FormatNamed(name);
-                if (!format_) return UsageError{"unknown format \"" + name + "\" (use text, dot or json)"};
-            } else if (argument.rfind("--", 0) == 0) {
+                format_ = FormatNamed(*value);
+                if (!format_) return UsageError{"unknown format \"" + *value + "\" (use text, dot or json)"};
+            } else if (OptionValue(arguments, k, "--colors", value)) {
+                if (!value || value->empty()) return UsageError{"--colors needs a FILE"};
+                if (colorsFile_) return UsageError{"--colors given twice"};
+                colorsFile_ = value;
+            } else if (LooksLikeOption(argument)) {
                 return UsageError{"unknown option " + argument};
             } else {
                 positional_.push_back(argument);
@@ -53,21 +56,42 @@ public:
 
     ParsedArguments Parse() {
         if (help_) return HelpRequest{};
-        if (positional_.empty()) return UsageError{"missing command (item or struct)"};
+        if (positional_.empty()) return UsageError{"missing command (item, struct or colors)"};
         const std::string& command = positional_.front();
         if (command == "item") return ParseItem();
         if (command == "struct") return ParseStruct();
+        if (command == "colors") return ParseColors();
         return UsageError{"unknown command \"" + command + "\""};
     }
 
 private:
+    // Whether arguments[k] is the option name, as "NAME VALUE" or
+    // "NAME=VALUE"; value is left empty when the value is missing.
+    static bool OptionValue(const std::vector<std::string>& arguments, std::size_t& k, const std::string& name,
+                            std::optional<std::string>& value) {
+        const std::string& argument = arguments[k];
+        if (argument == name) {
+            if (k + 1 < arguments.size()) value = arguments[++k];
+            return true;
+        }
+        if (argument.rfind(name + "=", 0) == 0) {
+            value = argument.substr(name.size() + 1);
+            return true;
+        }
+        return false;
+    }
+
+    Request Make(decltype(Request::what) what) const {
+        return Request{std::move(what), format_.value_or(Format::Text), colorsFile_};
+    }
+
     ParsedArguments ParseItem() {
         if (positional_.size() < 2) return UsageError{"item needs TYPE"};
         if (positional_.size() > 3) return UsageError{"item takes TYPE and at most one ID (quote a two-word ID)"};
         ItemRequest item;
         if (!Number(1, "TYPE", item.itemType)) return *error_;
         if (positional_.size() == 3) item.id = positional_[2];
-        return Request{item, format_.value_or(Format::Text)};
+        return Make(item);
     }
 
     ParsedArguments ParseStruct() {
@@ -79,21 +103,38 @@ private:
         }
         // The kind picks which function to call; there is none for other kinds.
         if (request.structKind < 1 || request.structKind > 5) return UsageError{"KIND must be 1 to 5"};
-        return Request{request, format_.value_or(Format::Text)};
+        return Make(request);
     }
 
+    ParsedArguments ParseColors() {
+        if (positional_.size() > 2) return UsageError{"colors takes at most one FILE"};
+        if (format_) return UsageError{"--format is for item and struct, not colors"};
+        if (positional_.size() == 2) {
+            if (colorsFile_) return UsageError{"colors takes its FILE once (as FILE or --colors FILE)"};
+            colorsFile_ = positional_[1];
+        }
+        return Make(ColorsRequest{});
+    }
+
+    // An optional minus sign and decimal digits, nothing else, within int.
     bool Number(std::size_t at, const char* name, int& value) {
-        const std::optional<int> number = WholeNumber(positional_[at]);
-        if (!number) {
-            error_ = UsageError{std::string(name) + " must be a whole number, not \"" + positional_[at] + "\""};
+        const std::string& text = positional_[at];
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        if (!text.empty() && stop == end && error == std::errc::result_out_of_range) {
+            error_ = UsageError{std::string(name) + " " + text + " is out of range (-2147483648 to 2147483647)"};
             return false;
         }
-        value = *number;
+        if (text.empty() || error != std::errc() || stop != end) {
+            error_ = UsageError{std::string(name) + " must be a whole number, not \"" + text + "\""};
+            return false;
+        }
         return true;
     }
 
     std::vector<std::string> positional_;
     std::optional<Format> format_;
+    std::optional<std::string> colorsFile_;
     bool help_ = false;
     std::optional<UsageError> error_;
 };
@@ -107,19 +148,46 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
 }
 
 std::string UsageText() {
-    return "usage: brindle item TYPE [ID] [--format text|dot|json]\n"
-           "       brindle struct KIND TYPE COUNT [--format text|dot|json]\n"
+    return "usage: brindle item TYPE [ID] [--format text|dot|json] [--colors FILE]\n"
+           "       brindle struct KIND TYPE COUNT [--format text|dot|json] [--colors FILE]\n"
+           "       brindle colors [FILE]\n"
            "\n"
-           "Prints what the library hands out: one item of TYPE (1 to 10) with the\n"
-           "identifier ID (two words, quoted) or a drawn one, or the structure of KIND\n"
-           "(1 to 5, from GetStruct1 ... GetStruct5) holding COUNT (1 to 100) items of\n"
-           "TYPE. The library reads \"Colors.txt\" from the current directory.\n"
+           "item prints one item of TYPE with the identifier ID (two words, quoted) or a\n"
+           "drawn one; struct prints the structure GetStructKIND(TYPE, COUNT) holding\n"
+           "COUNT (1 to 100) items of TYPE; colors checks a colour list (by default\n"
+           "./Colors.txt) and tells which of its lines can be drawn and why the others\n"
+           "never are.\n"
+           "\n"
+           "KIND, the structure's shape (first level / second level, item chains below):\n"
+           "  1  GroupNode chain / LetterNode chains\n"
+           "  2  TableNode chain / ItemTables of 26 slots\n"
+           "  3  LetterTable of 26 slots / LetterNode chains\n"
+           "  4  DoubleGroupNode chain (with Prior links) / LetterNode chains\n"
+           "  5  DoubleTableNode chain (with Prior links) / ItemTables of 26 slots\n"
+           "TYPE, the item record (its third field):\n"
+           "  1  Item1   Clock -> \"hh:mm:ss\" text\n"
+           "  2  Item2   Clock -> ClockTime sub-record\n"
+           "  3  Item3   Clock ClockTime held in place\n"
+           "  4  Item4   Calendar -> \"dd-mm-yyyy\" text\n"
+           "  5  Item5   Calendar -> NumDate sub-record\n"
+           "  6  Item6   Calendar NumDate held in place\n"
+           "  7  Item7   Calendar -> AbbrDate sub-record (month \"Jan\" ... \"Dec\")\n"
+           "  8  Item8   Calendar AbbrDate held in place\n"
+           "  9  Item9   Calendar -> NameDate sub-record (month -> \"January\" ...)\n"
+           "  10 Item10  Calendar NameDate held in place (month -> \"January\" ...)\n"
+           "\n"
+           "The library reads \"Colors.txt\" from the current directory. --colors FILE\n"
+           "gives it FILE instead; without it and without a Colors.txt here, an\n"
+           "installed brindle uses the installed default list and says so.\n"
+           "\n"
+           "Options may stand anywhere; \"--\" ends them (for an ID that starts with \"-\").\n"
            "\n"
            "Formats: text (an indented tree, the default), dot (a Graphviz graph, e.g.\n"
            "for dot -Tsvg), json.\n"
            "\n"
            "Exit status: 0 printed; 1 the library returned null (it printed why on\n"
-           "standard output) or the output could not be written; 2 bad usage.\n";
+           "standard output) or the output could not be written, or colors found no\n"
+           "drawable name; 2 bad usage.\n";
 }
 
 } // namespace brindle::viewer

@@ -21,9 +21,13 @@ struct StructRequest {
     int count = 0;
 };
 
+// A check of a colour list, without calling the library.
+struct ColorsRequest {};
+
 struct Request {
-    std::variant<ItemRequest, StructRequest> what;
+    std::variant<ItemRequest, StructRequest, ColorsRequest> what;
     Format format = Format::Text;
+    std::optional<std::string> colorsFile; // none: the usual search
 };
 
 struct HelpRequest {};

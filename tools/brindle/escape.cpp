@@ -3,11 +3,7 @@
 #include <cstdio>
 
 namespace brindle::viewer {
-namespace {
 
-// Length of the valid UTF-8 sequence starting at text[at], or 0 when the
-// byte there does not start one (overlong forms, surrogates and code points
-// above U+10FFFF are not valid).
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
     const unsigned char lead = byte(0);
@@ -34,6 +30,8 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
     }
     return length;
 }
+
+namespace {
 
 std::string Hex(const char* format, unsigned value) {
     char buffer[8];

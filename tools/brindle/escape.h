@@ -8,6 +8,11 @@
 
 namespace brindle::viewer {
 
+// Length of the valid UTF-8 sequence starting at text[at], or 0 when the
+// byte there does not start one (overlong forms, surrogates and code points
+// above U+10FFFF are not valid).
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t at);
+
 // The text in double quotes, with \" \\ \t \n \r and \xHH for other control
 // characters and for bytes that are not part of valid UTF-8, so that the
 // exact bytes can be read back.

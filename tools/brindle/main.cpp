@@ -1,7 +1,9 @@
 // brindle: prints an item or a structure straight from the library, as text,
-// a Graphviz graph or JSON, and releases it.
+// a Graphviz graph or JSON, and releases it; or checks a colour list.
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,11 @@
 #include "brindle/release.hpp"
 
 #include "arguments.h"
+#include "color_check.h"
+#include "color_report.h"
+#include "color_source.h"
 #include "dot_printer.h"
+#include "escape.h"
 #include "item_view.h"
 #include "json_printer.h"
 #include "structure_view.h"
@@ -79,6 +85,53 @@ int Show(const StructRequest& request, Format format) {
     return Finish(std::cout);
 }
 
+int Show(const ColorsRequest&, const std::optional<ColorSource>& source) {
+    const std::string name = source ? source->file.string() : "Colors.txt";
+    const std::optional<std::string> content = source ? ReadWholeFile(source->file) : std::nullopt;
+    if (!content) {
+        std::cerr << "brindle: cannot read the colour list " << QuotedText(name) << '\n';
+        return Failed;
+    }
+    const ColorListCheck check = CheckColorList(*content);
+    PrintColorReport(std::cout, name, check);
+    const int status = Finish(std::cout);
+    return status == Printed && check.drawable == 0 ? Failed : status;
+}
+
+// Makes file the library's "Colors.txt"; false, after saying why, when it
+// cannot.
+bool PlaceForLibrary(const std::filesystem::path& file, std::optional<ColorsInCurrentDirectory>& placed) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) {
+        std::cerr << "brindle: there is no colour list " << QuotedText(file.string()) << '\n';
+        return false;
+    }
+    try {
+        placed.emplace(file);
+        return true;
+    } catch (const std::filesystem::filesystem_error& failure) {
+        std::cerr << "brindle: cannot hand the colour list to the library: " << failure.what() << '\n';
+        return false;
+    }
+}
+
+// Runs one request with the colour list it names (or the one found) as the
+// library's "Colors.txt".
+int Run(const Request& request) {
+    const std::optional<ColorSource> source = FindColorSource(request.colorsFile);
+    if (source && source->installedDefault) {
+        std::cerr << "brindle: no Colors.txt in the current directory: using the installed list "
+                  << QuotedText(source->file.string()) << '\n';
+    }
+    if (const auto* colors = std::get_if<ColorsRequest>(&request.what)) return Show(*colors, source);
+
+    std::optional<ColorsInCurrentDirectory> placed;
+    const bool elsewhere = request.colorsFile || (source && source->installedDefault);
+    if (elsewhere && !PlaceForLibrary(source->file, placed)) return Failed;
+    if (const auto* item = std::get_if<ItemRequest>(&request.what)) return Show(*item, request.format);
+    return Show(std::get<StructRequest>(request.what), request.format);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -91,6 +144,5 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return Finish(std::cout);
     }
-    const Request& request = std::get<Request>(parsed);
-    return std::visit([&request](const auto& what) { return Show(what, request.format); }, request.what);
+    return Run(std::get<Request>(parsed));
 }
