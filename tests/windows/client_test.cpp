@@ -5,7 +5,8 @@
 //   brindle_client_test arguments | items | structures | first-use | same-sequence
 //
 // Everything the library hands out is walked and released by this program,
-// with the forms of brindle/release.hpp, on the C runtime heap the two share.
+// with the forms of brindle/release.hpp, on this program's C runtime heap
+// (msvcrt.dll), which the library allocates from for it.
 #include <malloc.h>
 #include <process.h>
 #include <windows.h>
@@ -38,8 +39,8 @@ using StructCall = void*(BRINDLE_CALL*)(int, int);
 constexpr StructCall GetStructs[] = {GetStruct1, GetStruct2, GetStruct3, GetStruct4, GetStruct5};
 constexpr int StructKinds = 5;
 
-// A heap block of the C runtime this program shares with the library, and
-// the size it must have been allocated with.
+// A block of this program's C runtime heap, and the size it must have been
+// allocated with.
 struct Block {
     const void* at;
     std::size_t size;
@@ -67,7 +68,7 @@ std::vector<Block> ThirdField(const Item10& item) {
     return {{item.Calendar.Month, TextBlock(item.Calendar.Month), "Month text"}};
 }
 
-// Every part of an item is a block of the shared heap of exactly its size,
+// Every part of an item is a block of this program's heap of exactly its size,
 // so that this program's delete and delete[] may release it.
 template <class ItemT>
 void CheckBlocks(const ItemT& item, const std::string& label, Checks& checks) {
