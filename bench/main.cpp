@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
         brindle::bench::Fixtures fixtures(largeNames);
         brindle::bench::RegisterItemBenchmarks(fixtures);
         brindle::bench::RegisterPoolBenchmarks(fixtures);
+        brindle::bench::RegisterCheckBenchmarks();
         brindle::bench::RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
     } catch (const std::exception& failure) {

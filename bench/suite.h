@@ -13,4 +13,7 @@ void RegisterItemBenchmarks(Fixtures& fixtures);
 // loading of the 1,000,000-line list beside a plain getline loop.
 void RegisterPoolBenchmarks(Fixtures& fixtures);
 
+// brindle::CheckStruct on structures of 100,000 items built by hand.
+void RegisterCheckBenchmarks();
+
 } // namespace brindle::bench

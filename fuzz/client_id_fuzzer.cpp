@@ -10,7 +10,7 @@
 #include "brindle.h"
 #include "brindle/release.hpp"
 #include "fuzz_support.h"
-#include "support/structure_check.h"
+#include "support/structure_text.h"
 
 using brindle::fuzzing::Broken;
 
@@ -42,10 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         if (item == nullptr) Broken("rejected an identifier that follows the rule: " + output);
         if (!output.empty()) Broken("printed on success: " + output);
-        brindle::testing::CheckReport report;
-        brindle::testing::CheckItem(itemType, item, report);
-        if (!report.problems.empty()) Broken(report.problems.front());
-        if (report.ids != std::vector<std::string>{id}) Broken("the identifier was not copied exactly");
+        const brindle::CheckReport report = brindle::CheckItem(itemType, item);
+        if (!report) Broken(report.problem);
+        if (brindle::testing::IdOf(itemType, item) != id) Broken("the identifier was not copied exactly");
     }
     brindle::ReleaseItem(itemType, item);
     return 0;

@@ -21,7 +21,7 @@
 #include "core/failure.h"
 #include "core/process_state.h"
 #include "fuzz_support.h"
-#include "support/structure_check.h"
+#include "support/structure_text.h"
 
 namespace {
 
@@ -135,10 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         }
         if (item == nullptr || !output.empty()) Broken("no item from a list with drawable names: " + output);
-        brindle::testing::CheckReport report;
-        brindle::testing::CheckItem(type, item, report);
-        if (!report.problems.empty()) Broken(report.problems.front());
-        ExpectIdsOfList(report.ids, expected);
+        const brindle::CheckReport report = brindle::CheckItem(type, item);
+        if (!report) Broken(report.problem);
+        ExpectIdsOfList({brindle::testing::IdOf(type, item)}, expected);
         brindle::ReleaseItem(type, item);
     }
 
@@ -155,9 +154,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ExpectOneLine(output, brindle::message::TooManyDuplicates);
     } else {
         if (!output.empty()) Broken("printed on success: " + output);
-        const brindle::testing::CheckReport report = brindle::testing::CheckStructure(kind, structType, root, nItems);
-        if (!report.problems.empty()) Broken(report.problems.front());
-        ExpectIdsOfList(report.ids, expected);
+        const brindle::CheckReport report = brindle::CheckStruct(kind, structType, root, nItems);
+        if (!report) Broken(report.problem);
+        ExpectIdsOfList(brindle::CollectIds(kind, structType, root), expected);
         brindle::ReleaseStruct(kind, structType, root);
     }
     return 0;

@@ -1,6 +1,7 @@
 // Item type numbers and record types, for C++ clients that handle items
 // whose type is known only at run time.
-#ifndef BRINDLE_ITEM_TYPES_HPP
+#include "brindle/cxx17.hpp"
+#if BRINDLE_CXX17 && !defined(BRINDLE_ITEM_TYPES_HPP)
 #define BRINDLE_ITEM_TYPES_HPP
 
 #include "brindle/items.h"

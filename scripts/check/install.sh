@@ -18,7 +18,8 @@ cmake --install build/default --prefix "$prefix" >/dev/null
 
 fail() { echo "install: $*"; exit 1; }
 for file in lib/libbrindle.so.1.0.0 lib/libbrindle.so.1 lib/libbrindle.so include/brindle.h \
-  include/brindle/release.hpp include/brindle/item_types.hpp bin/brindle share/brindle/Colors.txt \
+  include/brindle/release.hpp include/brindle/check.hpp include/brindle/cxx17.hpp include/brindle/item_types.hpp \
+  bin/brindle share/brindle/Colors.txt \
   lib/cmake/Brindle/BrindleConfig.cmake lib/cmake/Brindle/BrindleConfigVersion.cmake lib/pkgconfig/brindle.pc; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
@@ -30,6 +31,8 @@ cmake -S examples -B "$work/example" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" -DCM
 cmake --build "$work/example" >/dev/null
 (cd "$work/example" && ./walk_structure) >"$work/example.out" || fail "the example failed: $(cat "$work/example.out")"
 grep -qx '10 items' "$work/example.out" || fail "the example printed: $(cat "$work/example.out")"
+(cd "$work/example" && ./remove_item) >"$work/remove.out" || fail "the checked removal failed: $(cat "$work/remove.out")"
+grep -q ': the structure is sound$' "$work/remove.out" || fail "the checked removal printed: $(cat "$work/remove.out")"
 
 echo "viewer: the installed brindle with the installed colour list"
 mkdir "$work/run"

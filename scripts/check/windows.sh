@@ -25,6 +25,15 @@ if ! command -v i686-w64-mingw32-g++-win32 >/dev/null 2>&1; then
     { echo "installing MinGW-w64 failed"; exit 1; }
 fi
 
+# LLVM 14 makes brindle.lib (llvm-dlltool) and builds the MSVC-ABI client
+# (clang, lld-link).
+llvm_tools="clang-14:clang-14 lld-link-14:lld-14 llvm-dlltool-14:llvm-14"
+for tool in $llvm_tools; do
+  command -v "${tool%%:*}" >/dev/null 2>&1 && continue
+  can_install || skip "${tool%%:*} (package ${tool#*:}) is missing; installing it needs root and apt-get"
+  ensure_packages "${tool%%:*}" "${tool#*:}" || { echo "installing ${tool#*:} failed"; exit 1; }
+done
+
 if ! have_wine32; then
   can_install || skip "Wine (wine, wine32:i386) is missing; installing it needs root and apt-get"
   if ! dpkg --print-foreign-architectures | grep -qx i386; then
@@ -60,4 +69,6 @@ trap stop_wine EXIT
 wineserver -p </dev/null >/dev/null 2>&1 || { echo "cannot start the Wine server"; exit 1; }
 wineboot -i </dev/null >/dev/null 2>&1 || { echo "cannot set up the Wine prefix"; exit 1; }
 
-ctest --preset windows-x86 -j "$(jobs)"
+# The test preset would point Wine at a prefix in the build folder; this run
+# keeps its own throw-away one, so it takes the preset's settings by hand.
+ctest --test-dir build/windows-x86 --output-on-failure --no-tests=error -j "$(jobs)"

@@ -1,8 +1,10 @@
 // The six entry points. Each starts the library on first use and turns any
-// failure into one line on standard output and a null result.
+// failure into one line on standard output and a null result. Each takes its
+// own return address, so that the platform knows which module called it.
 #include <exception>
 
 #include "brindle.h"
+#include "core/caller.h"
 #include "core/failure.h"
 #include "core/initialise.h"
 #include "core/process_state.h"
@@ -12,7 +14,8 @@ namespace brindle {
 namespace {
 
 template <class Call>
-void* Guarded(Call&& call) noexcept {
+void* Guarded(const void* returnAddress, Call&& call) noexcept {
+    SelectCallerRuntime(returnAddress);
     try {
         if (!Initialised) Initialise();
         return call();
@@ -24,8 +27,8 @@ void* Guarded(Call&& call) noexcept {
     return nullptr;
 }
 
-void* GuardedStruct(int structKind, int itemType, int nItems) noexcept {
-    return Guarded([=] { return TheGenerator.CreateStruct(structKind, itemType, nItems); });
+void* GuardedStruct(const void* returnAddress, int structKind, int itemType, int nItems) noexcept {
+    return Guarded(returnAddress, [=] { return TheGenerator.CreateStruct(structKind, itemType, nItems); });
 }
 
 } // namespace
@@ -34,23 +37,24 @@ void* GuardedStruct(int structKind, int itemType, int nItems) noexcept {
 extern "C" {
 
 BRINDLE_API void* BRINDLE_CALL GetItem(int itemType, const char* id) {
-    return brindle::Guarded([=] { return brindle::TheGenerator.CreateItem(itemType, id); });
+    return brindle::Guarded(__builtin_return_address(0),
+                            [=] { return brindle::TheGenerator.CreateItem(itemType, id); });
 }
 
 BRINDLE_API void* BRINDLE_CALL GetStruct1(int itemType, int nItems) {
-    return brindle::GuardedStruct(1, itemType, nItems);
+    return brindle::GuardedStruct(__builtin_return_address(0), 1, itemType, nItems);
 }
 BRINDLE_API void* BRINDLE_CALL GetStruct2(int itemType, int nItems) {
-    return brindle::GuardedStruct(2, itemType, nItems);
+    return brindle::GuardedStruct(__builtin_return_address(0), 2, itemType, nItems);
 }
 BRINDLE_API void* BRINDLE_CALL GetStruct3(int itemType, int nItems) {
-    return brindle::GuardedStruct(3, itemType, nItems);
+    return brindle::GuardedStruct(__builtin_return_address(0), 3, itemType, nItems);
 }
 BRINDLE_API void* BRINDLE_CALL GetStruct4(int itemType, int nItems) {
-    return brindle::GuardedStruct(4, itemType, nItems);
+    return brindle::GuardedStruct(__builtin_return_address(0), 4, itemType, nItems);
 }
 BRINDLE_API void* BRINDLE_CALL GetStruct5(int itemType, int nItems) {
-    return brindle::GuardedStruct(5, itemType, nItems);
+    return brindle::GuardedStruct(__builtin_return_address(0), 5, itemType, nItems);
 }
 
 } // extern "C"

@@ -5,7 +5,7 @@
 namespace brindle {
 
 OwnedText CopyText(std::string_view text) {
-    OwnedText copy(new char[text.size() + 1]);
+    OwnedText copy(NewParts<char>(text.size() + 1));
     std::memcpy(copy.get(), text.data(), text.size());
     copy[text.size()] = '\0';
     return copy;

@@ -1,13 +1,15 @@
-// A NUL-terminated text in a block of exactly length + 1 characters from the
-// array allocation, as every text handed to a client is.
+// A NUL-terminated text in a handed-out array of exactly length + 1
+// characters, as every text handed to a client is.
 #pragma once
 
 #include <memory>
 #include <string_view>
 
+#include "core/handout.h"
+
 namespace brindle {
 
-using OwnedText = std::unique_ptr<char[]>;
+using OwnedText = std::unique_ptr<char[], HandoutArrayDeleter>;
 
 OwnedText CopyText(std::string_view text);
 

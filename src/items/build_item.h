@@ -14,7 +14,7 @@ namespace brindle {
 
 template <class ItemT>
 ItemT* Generator::BuildItem(OwnedText id) {
-    OwnedItem<ItemT> item(new ItemT{});
+    OwnedItem<ItemT> item(NewPart<ItemT>());
     item->Id = id.release();
     item->Code = RandomCode();
     if constexpr (CarriesTime<ItemT>) {

@@ -5,13 +5,14 @@
 #include <memory>
 
 #include "brindle/release.hpp"
+#include "core/handout.h"
 
 namespace brindle {
 
 struct ItemReleaser {
     template <class ItemT>
     void operator()(ItemT* item) const noexcept {
-        ReleaseItem(item);
+        ReleaseItem<ItemT, ReleaseHandout>(item);
     }
 };
 

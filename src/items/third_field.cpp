@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/handout.h"
 #include "items/text_take_out.h"
 
 namespace brindle {
@@ -27,21 +28,21 @@ void Fill(NameDate& target, const Date& date) {
 } // namespace
 
 void FillThirdField(Item1& item, const Time& time) { item.Clock = TakeText(time).release(); }
-void FillThirdField(Item2& item, const Time& time) { item.Clock = new ClockTime(ClockOf(time)); }
+void FillThirdField(Item2& item, const Time& time) { item.Clock = NewPart<ClockTime>(ClockOf(time)); }
 void FillThirdField(Item3& item, const Time& time) { item.Clock = ClockOf(time); }
 void FillThirdField(Item4& item, const Date& date) { item.Calendar = TakeText(date).release(); }
-void FillThirdField(Item5& item, const Date& date) { item.Calendar = new NumDate(NumbersOf(date)); }
+void FillThirdField(Item5& item, const Date& date) { item.Calendar = NewPart<NumDate>(NumbersOf(date)); }
 void FillThirdField(Item6& item, const Date& date) { item.Calendar = NumbersOf(date); }
 
 void FillThirdField(Item7& item, const Date& date) {
-    item.Calendar = new AbbrDate{};
+    item.Calendar = NewPart<AbbrDate>();
     Fill(*item.Calendar, date);
 }
 
 void FillThirdField(Item8& item, const Date& date) { Fill(item.Calendar, date); }
 
 void FillThirdField(Item9& item, const Date& date) {
-    item.Calendar = new NameDate{};
+    item.Calendar = NewPart<NameDate>();
     Fill(*item.Calendar, date);
 }
 

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "core/capital_letter.h"
+#include "core/handout.h"
 
 namespace brindle {
 namespace detail {
 
 template <class Node>
 Node* NewNode(char letter) {
-    Node* node = new Node{};
+    Node* node = NewPart<Node>();
     node->Letter = static_cast<signed char>(letter);
     return node;
 }

@@ -5,6 +5,7 @@
 
 #include "brindle/nodes.h"
 #include "brindle/release.hpp"
+#include "core/handout.h"
 #include "structures/letter_chain.h"
 
 namespace brindle {
@@ -19,7 +20,7 @@ inline void*& ItemChainIn(LetterNode*& letters, char second) {
 }
 
 inline void*& ItemChainIn(void**& table, char second) {
-    if (table == nullptr) table = new void*[BrindleTableSlots]();
+    if (table == nullptr) table = NewParts<void*>(BrindleTableSlots);
     return table[second - 'A'];
 }
 
@@ -42,7 +43,7 @@ struct ChainShape {
 
     template <class ItemT>
     static void Release(Root root) noexcept {
-        detail::ReleaseNodeChain<ItemT>(root);
+        detail::ReleaseNodeChain<ItemT, ReleaseHandout>(root);
     }
 };
 
@@ -55,13 +56,13 @@ using Shape5 = ChainShape<DoubleTableNode, &DoubleTableNode::Table, &FindOrInser
 struct Shape3 {
     using Root = LetterNode**;
 
-    static Root NewRoot() { return new LetterNode*[BrindleTableSlots](); }
+    static Root NewRoot() { return NewParts<LetterNode*>(BrindleTableSlots); }
 
     static void*& Anchor(Root& root, char first, char second) { return detail::ItemChainIn(root[first - 'A'], second); }
 
     template <class ItemT>
     static void Release(Root root) noexcept {
-        ReleaseStruct3<ItemT>(root);
+        ReleaseStruct3<ItemT, ReleaseHandout>(root);
     }
 };
 

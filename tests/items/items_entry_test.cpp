@@ -4,12 +4,12 @@
 #include <string>
 
 #include "brindle.h"
+#include "brindle/check.hpp"
 #include "brindle/item_types.hpp"
 #include "brindle/release.hpp"
 #include "support/allocation_log.h"
 #include "support/fresh_process.h"
 #include "support/library_calls.h"
-#include "support/structure_check.h"
 
 namespace brindle::testing {
 namespace {
@@ -40,9 +40,7 @@ void ExpectItemOfType(int type, const char* id) {
     SCOPED_TRACE("type " + std::to_string(type) + (id ? " client id" : " drawn id"));
     const Outcome got = Capture([&] { return GetItem(type, id); });
     ExpectSuccess(got);
-    CheckReport report;
-    CheckItem(type, got.result, report);
-    EXPECT_EQ(report.problems, std::vector<std::string>{});
+    EXPECT_EQ(CheckItem(type, got.result).problem, "");
     VisitItemType(type, [&](auto tag) {
         auto* item = static_cast<typename decltype(tag)::type*>(got.result);
         EXPECT_EQ(item->Next, nullptr);

@@ -17,7 +17,7 @@
 #include "failing_allocator.h"
 #include "library_check.h"
 #include "support/fresh_process.h"
-#include "support/structure_check.h"
+#include "support/structure_text.h"
 
 namespace brindle::testing {
 namespace {
@@ -30,14 +30,12 @@ bool IsDrawable(const std::string& id) {
 void ExpectItem(int type, const Outcome& got, const std::string& id) {
     EXPECT_EQ(got.output, "");
     ASSERT_NE(got.result, nullptr);
-    CheckReport report;
-    CheckItem(type, got.result, report);
-    EXPECT_EQ(report.problems, std::vector<std::string>{});
-    ASSERT_EQ(report.ids.size(), 1U);
+    EXPECT_EQ(CheckItem(type, got.result).problem, "");
+    const std::string gotId = IdOf(type, got.result);
     if (id.empty()) {
-        EXPECT_TRUE(IsDrawable(report.ids[0])) << report.ids[0];
+        EXPECT_TRUE(IsDrawable(gotId)) << gotId;
     } else {
-        EXPECT_EQ(report.ids[0], id);
+        EXPECT_EQ(gotId, id);
     }
     ReleaseItem(type, got.result);
 }
@@ -96,7 +94,7 @@ TEST_P(StructureAllocationFailure, OfSeveralItemTypes) {
             SCOPED_TRACE(label);
             EXPECT_EQ(last.output, "");
             ASSERT_NE(last.result, nullptr);
-            EXPECT_EQ(CheckStructure(kind, type, last.result, 12).problems, std::vector<std::string>{});
+            EXPECT_EQ(CheckStruct(kind, type, last.result, 12).problem, "");
             ReleaseStruct(kind, type, last.result);
         }
         ExpectLibraryWorksInFull();

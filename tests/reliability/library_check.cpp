@@ -7,7 +7,7 @@
 #include "core/process_state.h"
 #include "failing_allocator.h"
 #include "support/fresh_process.h"
-#include "support/structure_check.h"
+#include "support/structure_text.h"
 
 namespace brindle::testing {
 
@@ -74,10 +74,8 @@ void ExpectLibraryWorksInFull() {
         const Outcome got = Capture([type] { return GetItem(type, ClientId); });
         EXPECT_EQ(got.output, "");
         ASSERT_NE(got.result, nullptr);
-        CheckReport report;
-        CheckItem(type, got.result, report);
-        EXPECT_EQ(report.problems, std::vector<std::string>{});
-        EXPECT_EQ(report.ids, std::vector<std::string>{ClientId});
+        EXPECT_EQ(CheckItem(type, got.result).problem, "");
+        EXPECT_EQ(IdOf(type, got.result), ClientId);
         ReleaseItem(type, got.result);
     }
 
@@ -96,7 +94,7 @@ void ExpectLibraryWorksInFull() {
         const Outcome got = Capture([kind] { return GetStructOfKind(kind, 9, 12); });
         EXPECT_EQ(got.output, "");
         ASSERT_NE(got.result, nullptr);
-        EXPECT_EQ(CheckStructure(kind, 9, got.result, 12).problems, std::vector<std::string>{});
+        EXPECT_EQ(CheckStruct(kind, 9, got.result, 12).problem, "");
         ReleaseStruct(kind, 9, got.result);
     }
 }

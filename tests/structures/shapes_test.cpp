@@ -7,7 +7,7 @@
 #include "brindle/release.hpp"
 #include "support/fresh_process.h"
 #include "support/library_calls.h"
-#include "support/structure_check.h"
+#include "support/structure_text.h"
 
 namespace brindle::testing {
 namespace {
@@ -23,7 +23,7 @@ void ExpectShapes(int type, int count, const Shape& expected) {
         SCOPED_TRACE("kind " + std::to_string(kind));
         const Outcome built = Capture([&] { return GetStruct[kind](type, count); });
         ExpectSuccess(built);
-        EXPECT_EQ(CheckStructure(kind, type, built.result, count).problems, Shape{});
+        EXPECT_EQ(CheckStruct(kind, type, built.result, count).problem, "");
         if (!expected.empty()) {
             EXPECT_EQ(ShapeOf(kind, type, built.result), expected);
         }

@@ -1,7 +1,7 @@
 # Reads brindle.dll's headers with the toolchain's objdump and fails unless
 # it is a 32-bit x86 DLL that exports exactly the six entry points under
 # their plain names and imports nothing but the system's DLLs: no runtime
-# DLL of the toolchain, and msvcrt.dll as the C runtime its clients share.
+# DLL of the toolchain, and msvcrt.dll as the C runtime it keeps its own state on.
 # The entry points must be cdecl: each returns with a plain "ret", leaving
 # the arguments to the caller, where stdcall would return with "ret $0x8".
 # Each is a short wrapper, so its first return instruction is its own; the

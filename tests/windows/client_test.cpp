@@ -5,7 +5,8 @@
 //   brindle_client_test arguments | items | structures | first-use | same-sequence
 //
 // Everything the library hands out is walked and released by this program,
-// with the forms of brindle/release.hpp, on the C runtime heap the two share.
+// with the forms of brindle/release.hpp, on this program's C runtime heap
+// (msvcrt.dll), which the library allocates from for it.
 #include <malloc.h>
 #include <process.h>
 #include <windows.h>
@@ -26,28 +27,20 @@
 #include "checks.h"
 #include "fixture.h"
 #include "scratch_dir.h"
-#include "support/structure_check.h"
+#include "support/structure_text.h"
 
 namespace brindle::client_test {
 namespace {
 
-using testing::CheckItem;
-using testing::CheckReport;
-using testing::CheckStructure;
+using testing::IdOf;
 using testing::ShapeOf;
 
 using StructCall = void*(BRINDLE_CALL*)(int, int);
 constexpr StructCall GetStructs[] = {GetStruct1, GetStruct2, GetStruct3, GetStruct4, GetStruct5};
 constexpr int StructKinds = 5;
 
-std::string Join(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += (text.empty() ? "" : "; ") + line;
-    return text;
-}
-
-// A heap block of the C runtime this program shares with the library, and
-// the size it must have been allocated with.
+// A block of this program's C runtime heap, and the size it must have been
+// allocated with.
 struct Block {
     const void* at;
     std::size_t size;
@@ -75,7 +68,7 @@ std::vector<Block> ThirdField(const Item10& item) {
     return {{item.Calendar.Month, TextBlock(item.Calendar.Month), "Month text"}};
 }
 
-// Every part of an item is a block of the shared heap of exactly its size,
+// Every part of an item is a block of this program's heap of exactly its size,
 // so that this program's delete and delete[] may release it.
 template <class ItemT>
 void CheckBlocks(const ItemT& item, const std::string& label, Checks& checks) {
@@ -150,8 +143,7 @@ void BadArguments(Checks& checks) {
     }
 
     const Outcome after = Capture([] { return GetStruct1(1, 3); });
-    checks.That(after.output.empty() && CheckStructure(1, 1, after.result, 3).problems.empty(),
-                "a good call after the failures");
+    checks.That(after.output.empty() && CheckStruct(1, 1, after.result, 3).ok, "a good call after the failures");
     ReleaseStruct1<Item1>(static_cast<GroupNode*>(after.result));
 }
 
@@ -171,12 +163,11 @@ void EveryItemType(Checks& checks) {
                 if (!checks.That(got.result != nullptr, label + ": returned null")) continue;
                 auto* item = static_cast<ItemT*>(got.result);
 
-                CheckReport report;
-                CheckItem(type, item, report);
-                checks.That(report.problems.empty(), label + ": " + Join(report.problems));
+                const CheckReport report = CheckItem(item);
+                checks.That(report.ok, label + ": " + report.problem);
                 checks.That(item->Next == nullptr, label + ": Next is set");
                 if (id == nullptr) {
-                    CheckIdsFromFixture(report.ids, label, checks);
+                    CheckIdsFromFixture({IdOf(type, item)}, label, checks);
                 } else {
                     checks.That(item->Id != id && item->Id != nullptr && std::strcmp(item->Id, id) == 0,
                                 label + ": Id is not a copy of the given text");
@@ -211,9 +202,9 @@ void EveryStructure(Checks& checks) {
                                           std::to_string(count) + ")";
                 const Outcome got = Capture([&] { return GetStructs[kind - 1](type, count); });
                 checks.That(got.output.empty(), label + ": printed '" + got.output + "'");
-                const CheckReport report = CheckStructure(kind, type, got.result, count);
-                checks.That(report.problems.empty(), label + ": " + Join(report.problems));
-                CheckIdsFromFixture(report.ids, label, checks);
+                const CheckReport report = CheckStruct(kind, type, got.result, count);
+                checks.That(report.ok, label + ": " + report.problem);
+                CheckIdsFromFixture(CollectIds(kind, type, got.result), label, checks);
                 if (got.result != nullptr) {
                     checks.That(_msize(got.result) == RootBlockSize(kind),
                                 label + ": root is not a heap block of its size");
@@ -241,14 +232,13 @@ void FirstUseWithoutColors(Checks& checks) {
     WriteColors(FixtureColors());
     const Outcome item = Capture([] { return GetItem(1, nullptr); });
     checks.That(item.output.empty(), "GetItem once the file exists printed '" + item.output + "'");
-    CheckReport report;
-    CheckItem(1, item.result, report);
-    checks.That(report.problems.empty(), "GetItem once the file exists: " + Join(report.problems));
-    CheckIdsFromFixture(report.ids, "GetItem once the file exists", checks);
+    const CheckReport report = CheckItem(1, item.result);
+    checks.That(report.ok, "GetItem once the file exists: " + report.problem);
+    CheckIdsFromFixture({IdOf(1, item.result)}, "GetItem once the file exists", checks);
     ReleaseItem(static_cast<Item1*>(item.result));
 
     const Outcome structure = Capture([] { return GetStruct5(9, 20); });
-    checks.That(structure.output.empty() && CheckStructure(5, 9, structure.result, 20).problems.empty(),
+    checks.That(structure.output.empty() && CheckStruct(5, 9, structure.result, 20).ok,
                 "GetStruct5 once the file exists");
     ReleaseStruct5<Item9>(static_cast<DoubleTableNode*>(structure.result));
 }
@@ -261,9 +251,7 @@ int DrawIds(const char* path) {
     for (int type = FirstItemType; type <= LastItemType; ++type) {
         void* item = GetItem(type, nullptr);
         allReturned = allReturned && item != nullptr;
-        CheckReport report;
-        CheckItem(type, item, report);
-        for (const std::string& id : report.ids) out << id << '\n';
+        if (item != nullptr) out << IdOf(type, item) << '\n';
         brindle::ReleaseItem(type, item);
     }
     for (int kind = 1; kind <= StructKinds; ++kind) {

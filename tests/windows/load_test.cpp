@@ -14,7 +14,7 @@
 #include "checks.h"
 #include "fixture.h"
 #include "scratch_dir.h"
-#include "support/structure_check.h"
+#include "support/structure_text.h"
 
 namespace brindle::client_test {
 namespace {
@@ -86,14 +86,11 @@ void CallThroughLoadedEntries(const std::string& path, Checks& checks) {
     checks.That(FreeLibrary(library) != 0, "cannot unload the library");
 
     // The library is gone; what it handed out belongs to this program.
-    testing::CheckReport report;
-    testing::CheckItem(10, item, report);
-    checks.That(report.problems.empty() && report.ids == std::vector<std::string>{"Loaded Late"},
-                "the item after unloading");
+    checks.That(CheckItem(10, item).ok && testing::IdOf(10, item) == "Loaded Late", "the item after unloading");
     brindle::ReleaseItem(10, item);
     for (int kind = 1; kind <= 5; ++kind) {
-        const auto structure = testing::CheckStructure(kind, 7, roots[static_cast<std::size_t>(kind - 1)], 12);
-        checks.That(structure.problems.empty(), "structure " + std::to_string(kind) + " after unloading");
+        const CheckReport structure = CheckStruct(kind, 7, roots[static_cast<std::size_t>(kind - 1)], 12);
+        checks.That(structure.ok, "structure " + std::to_string(kind) + " after unloading");
         ReleaseStruct(kind, 7, roots[static_cast<std::size_t>(kind - 1)]);
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "brindle.h"
+#include "brindle/check.hpp"
 #include "brindle/release.hpp"
 
 #include "arguments.h"
@@ -47,6 +48,13 @@ void* CallGetStruct(const StructRequest& request) {
     return functions[request.structKind - 1](request.itemType, request.count);
 }
 
+// The viewer walks what it got without guarding against cycles or stray
+// links, so it checks first and prints nothing unsound.
+bool Sound(const brindle::CheckReport& report) {
+    if (!report) std::cerr << "brindle: the library handed out something unsound: " << report.problem << '\n';
+    return report.ok;
+}
+
 int Finish(std::ostream& out) {
     out.flush();
     if (out) return Printed;
@@ -57,7 +65,7 @@ int Finish(std::ostream& out) {
 int Show(const ItemRequest& request, Format format) {
     const std::unique_ptr<void, ItemReleaser> item(
         GetItem(request.itemType, request.id ? request.id->c_str() : nullptr), ItemReleaser{request.itemType});
-    if (!item) return Failed;
+    if (!item || !Sound(brindle::CheckItem(request.itemType, item.get()))) return Failed;
     const ItemView view = ViewItem(request.itemType, item.get());
     switch (format) {
     case Format::Text: PrintItemText(std::cout, view); break;
@@ -70,7 +78,9 @@ int Show(const ItemRequest& request, Format format) {
 int Show(const StructRequest& request, Format format) {
     const std::unique_ptr<void, StructureReleaser> root(CallGetStruct(request),
                                                         StructureReleaser{request.structKind, request.itemType});
-    if (!root) return Failed;
+    if (!root || !Sound(brindle::CheckStruct(request.structKind, request.itemType, root.get(), request.count))) {
+        return Failed;
+    }
     const auto view = ViewStructure(request.structKind, request.itemType, root.get());
     if (!view) return Failed; // the library accepted a type the viewer does not know
     switch (format) {

@@ -1,0 +1,121 @@
+#include "core/platform/module_imports_windows.h"
+
+#include <cstddef>
+#include <cstring>
+
+namespace brindle {
+namespace {
+
+// A loaded image: size bytes from base, addressed by relative virtual
+// addresses. Each accessor gives null for anything not wholly inside it.
+class Image {
+public:
+    explicit Image(HMODULE module) noexcept : base_(reinterpret_cast<const unsigned char*>(module)) {
+        if (base_ == nullptr) return;
+        // Until the headers are read, only the first page is known to be mapped.
+        size_ = 4096;
+        const auto* dos = At<IMAGE_DOS_HEADER>(0);
+        if (dos == nullptr || dos->e_magic != IMAGE_DOS_SIGNATURE || dos->e_lfanew < 0) {
+            Reject();
+            return;
+        }
+        const auto headersAt = static_cast<DWORD>(dos->e_lfanew);
+        headers_ = At<IMAGE_NT_HEADERS32>(headersAt);
+        if (headers_ == nullptr || headers_->Signature != IMAGE_NT_SIGNATURE ||
+            headers_->OptionalHeader.Magic != IMAGE_NT_OPTIONAL_HDR32_MAGIC ||
+            headers_->OptionalHeader.SizeOfImage < headersAt + sizeof(IMAGE_NT_HEADERS32)) {
+            Reject();
+            return;
+        }
+        size_ = headers_->OptionalHeader.SizeOfImage;
+    }
+
+    bool valid() const noexcept { return headers_ != nullptr; }
+    const IMAGE_FILE_HEADER& file() const noexcept { return headers_->FileHeader; }
+    const IMAGE_OPTIONAL_HEADER32& optional() const noexcept { return headers_->OptionalHeader; }
+
+    // The import directory's place, or an empty one.
+    IMAGE_DATA_DIRECTORY ImportDirectory() const noexcept {
+        if (optional().NumberOfRvaAndSizes <= IMAGE_DIRECTORY_ENTRY_IMPORT) return {};
+        return optional().DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    }
+
+    template <class T>
+    const T* At(DWORD rva, DWORD count = 1) const noexcept {
+        if (rva > size_ || count > (size_ - rva) / sizeof(T)) return nullptr;
+        return reinterpret_cast<const T*>(base_ + rva);
+    }
+
+    // A NUL-terminated text that ends inside the image.
+    const char* TextAt(DWORD rva) const noexcept {
+        if (rva >= size_) return nullptr;
+        const auto* text = reinterpret_cast<const char*>(base_ + rva);
+        return std::memchr(text, '\0', size_ - rva) != nullptr ? text : nullptr;
+    }
+
+private:
+    void Reject() noexcept {
+        headers_ = nullptr;
+        size_ = 0;
+    }
+
+    const unsigned char* base_;
+    const IMAGE_NT_HEADERS32* headers_ = nullptr;
+    DWORD size_ = 0;
+};
+
+// The thunk of a function imported by name, whose hint-and-name entry names
+// name; ordinal imports are skipped.
+bool NamesFunction(const Image& image, IMAGE_THUNK_DATA32 thunk, const char* name) noexcept {
+    if ((thunk.u1.AddressOfData & IMAGE_ORDINAL_FLAG32) != 0) return false;
+    const DWORD nameRva = thunk.u1.AddressOfData + offsetof(IMAGE_IMPORT_BY_NAME, Name);
+    if (nameRva < thunk.u1.AddressOfData) return false;
+    const char* imported = image.TextAt(nameRva);
+    return imported != nullptr && std::strcmp(imported, name) == 0;
+}
+
+} // namespace
+
+bool ReadFingerprint(HMODULE module, ImageFingerprint& fingerprint) noexcept {
+    const Image image(module);
+    if (!image.valid()) return false;
+    const IMAGE_DATA_DIRECTORY imports = image.ImportDirectory();
+    fingerprint.timeDateStamp = image.file().TimeDateStamp;
+    fingerprint.sizeOfImage = image.optional().SizeOfImage;
+    fingerprint.checkSum = image.optional().CheckSum;
+    fingerprint.entryPoint = image.optional().AddressOfEntryPoint;
+    fingerprint.importDirectory = imports.VirtualAddress;
+    fingerprint.importDirectorySize = imports.Size;
+    return true;
+}
+
+ImportedFunction FindImport(HMODULE module, const char* name) noexcept {
+    const Image image(module);
+    if (!image.valid()) return {};
+    const IMAGE_DATA_DIRECTORY directory = image.ImportDirectory();
+    const DWORD count = directory.Size / sizeof(IMAGE_IMPORT_DESCRIPTOR);
+    const auto* descriptors = image.At<IMAGE_IMPORT_DESCRIPTOR>(directory.VirtualAddress, count);
+    if (descriptors == nullptr) return {};
+
+    for (DWORD d = 0; d < count && descriptors[d].Name != 0; ++d) {
+        const IMAGE_IMPORT_DESCRIPTOR& descriptor = descriptors[d];
+        // The names are in the lookup table; the address table the loader
+        // filled holds addresses. Without a lookup table the names are lost.
+        const DWORD lookup = descriptor.OriginalFirstThunk;
+        const DWORD addresses = descriptor.FirstThunk;
+        if (lookup == 0 || addresses == 0) continue;
+        for (DWORD k = 0;; ++k) {
+            const auto* thunk = image.At<IMAGE_THUNK_DATA32>(lookup + k * sizeof(IMAGE_THUNK_DATA32));
+            const auto* slot = image.At<IMAGE_THUNK_DATA32>(addresses + k * sizeof(IMAGE_THUNK_DATA32));
+            if (thunk == nullptr || slot == nullptr || thunk->u1.AddressOfData == 0) break;
+            if (NamesFunction(image, *thunk, name)) {
+                const char* dll = image.TextAt(descriptor.Name);
+                if (dll == nullptr) break;
+                return {reinterpret_cast<const void* const*>(slot), dll};
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace brindle

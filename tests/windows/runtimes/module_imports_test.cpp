@@ -1,0 +1,163 @@
+// Reading import directories: a real program's, and small made-up images
+// each damaged in one way, which must give "nothing found" without reading
+// outside the image.
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "checks.h"
+#include "core/platform/module_imports_windows.h"
+
+namespace brindle::client_test {
+namespace {
+
+constexpr DWORD ImageSize = 2 * 4096;
+constexpr DWORD HeadersAt = 0x80;
+constexpr DWORD DescriptorsAt = 0x1000;
+constexpr DWORD LookupAt = 0x1100;
+constexpr DWORD AddressesAt = 0x1180;
+constexpr DWORD DllNameAt = 0x1200;
+constexpr DWORD MallocNameAt = 0x1300;
+constexpr DWORD FreeNameAt = 0x1310;
+
+// An image that imports malloc and free by name from x.dll.
+class MadeUpImage {
+public:
+    // Followed by a page that faults on any access, so that a read past the
+    // image ends the test.
+    MadeUpImage()
+        : bytes_(static_cast<unsigned char*>(
+              VirtualAlloc(nullptr, ImageSize + 4096, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE))) {
+        DWORD before = 0;
+        if (bytes_ == nullptr || !VirtualProtect(bytes_ + ImageSize, 4096, PAGE_NOACCESS, &before)) std::abort();
+        dos().e_magic = IMAGE_DOS_SIGNATURE;
+        dos().e_lfanew = HeadersAt;
+        headers().Signature = IMAGE_NT_SIGNATURE;
+        headers().FileHeader.Machine = IMAGE_FILE_MACHINE_I386;
+        headers().OptionalHeader.Magic = IMAGE_NT_OPTIONAL_HDR32_MAGIC;
+        headers().OptionalHeader.SizeOfImage = ImageSize;
+        headers().OptionalHeader.NumberOfRvaAndSizes = IMAGE_NUMBEROF_DIRECTORY_ENTRIES;
+        headers().OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT] = {DescriptorsAt,
+                                                                                2 * sizeof(IMAGE_IMPORT_DESCRIPTOR)};
+        descriptor().OriginalFirstThunk = LookupAt;
+        descriptor().Name = DllNameAt;
+        descriptor().FirstThunk = AddressesAt;
+        lookup(0) = MallocNameAt;
+        lookup(1) = FreeNameAt;
+        address(0) = 0x1111;
+        address(1) = 0x2222;
+        Write(DllNameAt, "x.dll");
+        Write(MallocNameAt + 2, "malloc");
+        Write(FreeNameAt + 2, "free");
+    }
+
+    ~MadeUpImage() { VirtualFree(bytes_, 0, MEM_RELEASE); }
+    MadeUpImage(const MadeUpImage&) = delete;
+    MadeUpImage& operator=(const MadeUpImage&) = delete;
+
+    HMODULE module() { return reinterpret_cast<HMODULE>(bytes_); }
+    const void* at(DWORD rva) const { return bytes_ + rva; }
+
+    IMAGE_DOS_HEADER& dos() { return As<IMAGE_DOS_HEADER>(0); }
+    IMAGE_NT_HEADERS32& headers() { return As<IMAGE_NT_HEADERS32>(HeadersAt); }
+    IMAGE_IMPORT_DESCRIPTOR& descriptor() { return As<IMAGE_IMPORT_DESCRIPTOR>(DescriptorsAt); }
+    DWORD& lookup(DWORD k) { return As<DWORD>(LookupAt + 4 * k); }
+    DWORD& address(DWORD k) { return As<DWORD>(AddressesAt + 4 * k); }
+
+    // Writes text without its terminator.
+    void Write(DWORD rva, const char* text) { std::memcpy(&bytes_[rva], text, std::strlen(text)); }
+
+private:
+    template <class T>
+    T& As(DWORD rva) {
+        return *reinterpret_cast<T*>(&bytes_[rva]);
+    }
+
+    unsigned char* bytes_;
+};
+
+struct Damage {
+    const char* what;
+    bool headersReadable;
+    std::function<void(MadeUpImage&)> apply;
+};
+
+void MadeUpImages(Checks& checks) {
+    {
+        MadeUpImage image;
+        const ImportedFunction free = FindImport(image.module(), "free");
+        checks.That(free.slot == image.at(AddressesAt + 4), "the made-up image: free's slot not found");
+        checks.That(free.dll != nullptr && std::strcmp(free.dll, "x.dll") == 0, "the made-up image: not from x.dll");
+        ImageFingerprint fingerprint;
+        checks.That(ReadFingerprint(image.module(), fingerprint) && fingerprint.sizeOfImage == ImageSize,
+                    "the made-up image: no fingerprint");
+    }
+
+    const auto directory = [](MadeUpImage& image) -> IMAGE_DATA_DIRECTORY& {
+        return image.headers().OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    };
+    const Damage damages[] = {
+        {"no MZ signature", false, [](MadeUpImage& i) { i.dos().e_magic = 0; }},
+        {"headers past the first page", false, [](MadeUpImage& i) { i.dos().e_lfanew = 4096 - 8; }},
+        {"a negative headers offset", false, [](MadeUpImage& i) { i.dos().e_lfanew = -4; }},
+        {"a 64-bit image", false, [](MadeUpImage& i) { i.headers().OptionalHeader.Magic = 0x20b; }},
+        {"an image smaller than its headers", false,
+         [](MadeUpImage& i) { i.headers().OptionalHeader.SizeOfImage = HeadersAt; }},
+        {"no import directory entry", true,
+         [](MadeUpImage& i) { i.headers().OptionalHeader.NumberOfRvaAndSizes = IMAGE_DIRECTORY_ENTRY_IMPORT; }},
+        {"an import directory past the image", true,
+         [&](MadeUpImage& i) { directory(i).VirtualAddress = ImageSize - 8; }},
+        {"an import directory of a wrapping size", true, [&](MadeUpImage& i) { directory(i).Size = 0xffffffe0; }},
+        {"a function name past the image", true, [](MadeUpImage& i) { i.lookup(1) = ImageSize - 1; }},
+        {"a function name running into the image's end", true,
+         [](MadeUpImage& i) {
+             i.lookup(1) = ImageSize - 6;
+             i.Write(ImageSize - 4, "free");
+         }},
+        {"a name address that wraps", true, [](MadeUpImage& i) { i.lookup(1) = 0x7fffffff; }},
+        {"free imported by ordinal", true, [](MadeUpImage& i) { i.lookup(1) = IMAGE_ORDINAL_FLAG32 | 5; }},
+        {"a lookup table running into the image's end", true,
+         [](MadeUpImage& i) {
+             i.descriptor().OriginalFirstThunk = ImageSize - 4;
+             i.lookup(0) = 0;
+         }},
+        {"an address table past the image", true, [](MadeUpImage& i) { i.descriptor().FirstThunk = ImageSize; }},
+        {"a DLL name past the image", true, [](MadeUpImage& i) { i.descriptor().Name = ImageSize + 100; }},
+        {"no lookup table", true, [](MadeUpImage& i) { i.descriptor().OriginalFirstThunk = 0; }},
+    };
+    for (const Damage& damage : damages) {
+        MadeUpImage image;
+        damage.apply(image);
+        ImageFingerprint fingerprint;
+        checks.That(ReadFingerprint(image.module(), fingerprint) == damage.headersReadable,
+                    std::string(damage.what) + ": headers read wrongly");
+        checks.That(FindImport(image.module(), "free").slot == nullptr, std::string(damage.what) + ": free found");
+    }
+}
+
+// This program imports free from msvcrt.dll, and the loader filled its slot.
+void ThisProgram(Checks& checks) {
+    const HMODULE self = GetModuleHandleW(nullptr);
+    const ImportedFunction free = FindImport(self, "free");
+    const auto msvcrtFree = reinterpret_cast<const void*>(GetProcAddress(GetModuleHandleA("msvcrt.dll"), "free"));
+    if (checks.That(free.slot != nullptr, "this program's free not found")) {
+        checks.That(*free.slot == msvcrtFree, "this program's free slot does not hold msvcrt.dll's free");
+        checks.That(lstrcmpiA(free.dll, "msvcrt.dll") == 0, std::string("free imported from ") + free.dll);
+    }
+    checks.That(FindImport(self, "NoSuchFunction").slot == nullptr, "a function never imported was found");
+    ImageFingerprint fingerprint;
+    checks.That(ReadFingerprint(self, fingerprint) && fingerprint.sizeOfImage > 0, "no fingerprint of this program");
+}
+
+} // namespace
+} // namespace brindle::client_test
+
+int main() {
+    brindle::client_test::Checks checks;
+    brindle::client_test::MadeUpImages(checks);
+    brindle::client_test::ThisProgram(checks);
+    return checks.Finish("module imports");
+}
