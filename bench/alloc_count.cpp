@@ -1,5 +1,7 @@
 #include "alloc_count.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -9,11 +11,21 @@ namespace {
 
 std::atomic<std::uint64_t> allocated{0};
 std::atomic<std::uint64_t> released{0};
+std::atomic<std::uint64_t> liveBytes{0};
+std::atomic<std::uint64_t> peakBytes{0};
+
+void RaisePeak(std::uint64_t live) {
+    std::uint64_t peak = peakBytes.load(std::memory_order_relaxed);
+    while (live > peak && !peakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
+    }
+}
 
 void* Allocate(std::size_t size) {
     for (;;) {
         if (void* block = std::malloc(size == 0 ? 1 : size)) {
             allocated.fetch_add(1, std::memory_order_relaxed);
+            const std::uint64_t bytes = malloc_usable_size(block);
+            RaisePeak(liveBytes.fetch_add(bytes, std::memory_order_relaxed) + bytes);
             return block;
         }
         const std::new_handler handler = std::get_new_handler();
@@ -25,6 +37,7 @@ void* Allocate(std::size_t size) {
 void Release(void* block) noexcept {
     if (block == nullptr) return;
     released.fetch_add(1, std::memory_order_relaxed);
+    liveBytes.fetch_sub(malloc_usable_size(block), std::memory_order_relaxed);
     std::free(block);
 }
 
@@ -33,6 +46,10 @@ void Release(void* block) noexcept {
 AllocationCount CurrentAllocations() {
     return {allocated.load(std::memory_order_relaxed), released.load(std::memory_order_relaxed)};
 }
+
+std::uint64_t LiveBytes() { return liveBytes.load(std::memory_order_relaxed); }
+std::uint64_t PeakBytes() { return peakBytes.load(std::memory_order_relaxed); }
+void ResetPeakBytes() { peakBytes.store(LiveBytes(), std::memory_order_relaxed); }
 
 } // namespace brindle::bench
 

@@ -15,4 +15,11 @@ struct AllocationCount {
 
 AllocationCount CurrentAllocations();
 
+// The bytes of the heap blocks handed out by operator new and not yet given
+// back, as the allocator sizes them, and the most there have been since the
+// last ResetPeakBytes.
+std::uint64_t LiveBytes();
+std::uint64_t PeakBytes();
+void ResetPeakBytes();
+
 } // namespace brindle::bench

@@ -29,6 +29,8 @@ const char* DirectoryName(Pool pool) {
     case Pool::Default: return "default";
     case Pool::Dense: return "dense";
     case Pool::Sparse: return "sparse";
+    case Pool::Different: return "different";
+    case Pool::Large: return "large";
     }
     return "default";
 }
@@ -39,11 +41,11 @@ std::string MakeTemporaryDirectory() {
     return pattern;
 }
 
-std::vector<std::string> DrawableNames(const std::vector<std::string>& names) {
+std::vector<std::string> DrawableNames(const char* path) {
+    NamePool pool;
+    ReadColorNames(path, pool);
     std::vector<std::string> drawable;
-    for (const std::string& name : names) {
-        if (IsDrawableName(name)) drawable.push_back(name);
-    }
+    for (std::size_t k = 0; k < pool.DrawableCount(); ++k) drawable.emplace_back(pool.Drawable(k));
     return drawable;
 }
 
@@ -82,23 +84,52 @@ void WriteSparse(const fs::path& file, const std::vector<std::string>& names, co
     if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
+// Every default name again with a number of its own after it, round after
+// round, so that no two lines are the same and every one is drawable.
+void WriteDifferent(const fs::path& file, const std::vector<std::string>& names) {
+    std::ofstream out(file, std::ios::binary);
+    for (int line = 0; line < DifferentNames; ++line) {
+        out << names[static_cast<std::size_t>(line) % names.size()] << line / static_cast<int>(names.size()) << '\n';
+    }
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+void WriteCycled(const fs::path& file, const std::vector<std::string>& names, long count) {
+    std::ofstream out(file, std::ios::binary);
+    for (long line = 0; line < count; ++line) out << names[static_cast<std::size_t>(line) % names.size()] << '\n';
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
 void EnterDirectory(const std::string& directory) {
     if (chdir(directory.c_str()) != 0) throw std::system_error(errno, std::generic_category(), "chdir");
 }
 
 } // namespace
 
-Fixtures::Fixtures() : root_(MakeTemporaryDirectory()) {
-    for (const Pool pool : {Pool::Default, Pool::Dense, Pool::Sparse}) fs::create_directory(Directory(pool));
+Fixtures::Fixtures(long largeNames) : root_(MakeTemporaryDirectory()), largeNames_(largeNames) {
+    for (const Pool pool : {Pool::Default, Pool::Dense, Pool::Sparse, Pool::Different, Pool::Large}) {
+        fs::create_directory(Directory(pool));
+    }
     fs::copy_file(DefaultColorsPath, ColorsFile(Pool::Default));
 
-    defaultNames_ = DrawableNames(ReadColorNames(DefaultColorsPath));
+    defaultNames_ = DrawableNames(DefaultColorsPath);
     const std::vector<std::string> dense = SpreadSample(defaultNames_, DenseNames);
     WriteLines(ColorsFile(Pool::Dense), dense);
 
     std::vector<std::string> fillers;
     for (const std::string& name : defaultNames_) fillers.push_back(WithoutSpaces(name));
     WriteSparse(ColorsFile(Pool::Sparse), dense, fillers);
+
+    std::vector<std::string> different = defaultNames_;
+    std::sort(different.begin(), different.end());
+    different.erase(std::unique(different.begin(), different.end()), different.end());
+    WriteDifferent(ColorsFile(Pool::Different), different);
+}
+
+void Fixtures::WriteLargeList() {
+    if (largeWritten_) return;
+    WriteCycled(ColorsFile(Pool::Large), defaultNames_, largeNames_);
+    largeWritten_ = true;
 }
 
 Fixtures::~Fixtures() {
@@ -114,7 +145,7 @@ std::string Fixtures::ColorsFile(Pool pool) const { return (fs::path(Directory(p
 void Fixtures::Use(Pool pool) {
     if (loaded_ && current_ == pool) return;
     EnterWithoutLoading(pool);
-    ColorPool.Assign({});
+    ColorPool = NamePool();
     LoadColors();
     ColorPool.DistinctDrawableCount(); // counted once here rather than in a timed call
     if (!Initialised) Initialise();
@@ -122,6 +153,7 @@ void Fixtures::Use(Pool pool) {
 }
 
 void Fixtures::EnterWithoutLoading(Pool pool) {
+    if (pool == Pool::Large) WriteLargeList();
     EnterDirectory(Directory(pool));
     current_ = pool;
     loaded_ = false;

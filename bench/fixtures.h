@@ -8,21 +8,29 @@
 namespace brindle::bench {
 
 enum class Pool {
-    Default, // a copy of the list the library ships with
-    Dense,   // 100 of its names and nothing else
-    Sparse,  // the same 100 names spread over 1,000,000 lines without a space
+    Default,   // a copy of the list the library ships with
+    Dense,     // 100 of its names and nothing else
+    Sparse,    // the same 100 names spread over 1,000,000 lines without a space
+    Different, // 1,000,000 different drawable names
+    Large,     // the default list's names again and again, as many as asked for
 };
 
 inline constexpr int SparseLines = 1'000'000;
+inline constexpr int DifferentNames = 1'000'000;
+
+// The names of the large list unless the command line asks for another size.
+inline constexpr long DefaultLargeNames = 8'000'000;
 
 class Fixtures {
 public:
-    Fixtures();
+    // largeNames: how many names the large list has, written when first used.
+    explicit Fixtures(long largeNames);
     ~Fixtures();
     Fixtures(const Fixtures&) = delete;
     Fixtures& operator=(const Fixtures&) = delete;
 
     std::string ColorsFile(Pool pool) const;
+    long LargeNames() const { return largeNames_; }
 
     // The drawable names of the default list, in file order.
     const std::vector<std::string>& DefaultNames() const { return defaultNames_; }
@@ -37,9 +45,13 @@ public:
     void EnterWithoutLoading(Pool pool);
 
 private:
+    void WriteLargeList();
+
     std::string Directory(Pool pool) const;
 
     std::string root_;
+    long largeNames_;
+    bool largeWritten_ = false;
     std::vector<std::string> defaultNames_;
     bool loaded_ = false;
     Pool current_ = Pool::Default;

@@ -4,7 +4,8 @@
 // and its sub-records allocated, one normal draw for the code, one fresh
 // MT19937 engine seeded from std::random_device for one uniform draw between
 // two mktime bounds, and one localtime. Nothing is formatted: a text field
-// gets its block, not its characters.
+// gets its block, not its characters. The limit (limit.h) shares all but
+// the draw of the second.
 #pragma once
 
 #include <cstdint>
@@ -87,10 +88,29 @@ std::pair<std::tm, std::tm> Bounds() {
 
 } // namespace floor_parts
 
+// The seconds of one item's draw as the floor takes it: both bounds
+// converted with mktime, then a fresh std::mt19937 for one uniform draw.
 template <class ItemT>
-class FloorBuilder {
+class FloorSeconds {
 public:
-    explicit FloorBuilder(std::vector<std::string> names)
+    std::time_t Draw() {
+        auto [first, last] = floor_parts::Bounds<ItemT>();
+        const auto from = static_cast<std::int32_t>(std::mktime(&first));
+        const auto to = static_cast<std::int32_t>(std::mktime(&last));
+        std::mt19937 engine(static_cast<std::uint32_t>(seeds_()));
+        return std::uniform_int_distribution<std::int32_t>(from, to)(engine);
+    }
+
+private:
+    std::random_device seeds_;
+};
+
+// One item of the floor's kind built from names, its drawn second taken
+// from Seconds; everything but that second is the same for every reference.
+template <class ItemT, class Seconds>
+class ReferenceBuilder {
+public:
+    explicit ReferenceBuilder(std::vector<std::string> names)
         : names_(std::move(names)), pick_(0, static_cast<std::int32_t>(names_.size()) - 1) {}
 
     ItemT* Build() {
@@ -105,11 +125,7 @@ public:
         const double code = codes(codeEngine_);
         item->Code = code > -1.0 && code < 4294967296.0 ? static_cast<std::uint32_t>(code) : 4294967295U;
 
-        auto [first, last] = floor_parts::Bounds<ItemT>();
-        const auto from = static_cast<std::int32_t>(std::mktime(&first));
-        const auto to = static_cast<std::int32_t>(std::mktime(&last));
-        std::mt19937 engine(static_cast<std::uint32_t>(seeds_()));
-        const std::time_t drawn = std::uniform_int_distribution<std::int32_t>(from, to)(engine);
+        const std::time_t drawn = seconds_.Draw();
         std::tm local{};
         localtime_r(&drawn, &local);
 
@@ -122,7 +138,10 @@ private:
     std::mt19937 nameEngine_;
     std::uniform_int_distribution<std::int32_t> pick_;
     std::mt19937 codeEngine_;
-    std::random_device seeds_;
+    Seconds seconds_;
 };
+
+template <class ItemT>
+using FloorBuilder = ReferenceBuilder<ItemT, FloorSeconds<ItemT>>;
 
 } // namespace brindle::bench

@@ -1,7 +1,7 @@
 // Every benchmark here builds and releases what it measures in each
-// iteration, the floor alike, so that both sides pay for the same releases.
-// GetItem and the structures also report their cost against a floor paired
-// with them in the same loop.
+// iteration, the floor and the limit alike, so that every side pays for the
+// same releases. GetItem and the structures also report their cost against a
+// floor and a limit paired with them in the same loop.
 #include <benchmark/benchmark.h>
 
 #include "allocation_tally.h"
@@ -10,18 +10,20 @@
 #include "brindle/release.hpp"
 #include "floor.h"
 #include "floor_pairing.h"
+#include "limit.h"
 #include "names.h"
 #include "suite.h"
 
 namespace brindle::bench {
 namespace {
 
-template <class ItemT>
-void Floor(benchmark::State& state, const Fixtures& fixtures) {
-    FloorBuilder<ItemT> floor(fixtures.DefaultNames());
+// The floor or the limit on its own, by Builder.
+template <class Builder>
+void Reference(benchmark::State& state, const Fixtures& fixtures) {
+    Builder builder(fixtures.DefaultNames());
     AllocationTally tally(1);
     for (auto _ : state) {
-        ItemT* item = tally.Measure([&] { return floor.Build(); });
+        auto* item = tally.Measure([&] { return builder.Build(); });
         benchmark::DoNotOptimize(item);
         ReleaseItem(item);
     }
@@ -88,7 +90,10 @@ void RegisterItemBenchmarks(Fixtures& fixtures) {
     for (int itemType = FirstItemType; itemType <= LastItemType; ++itemType) {
         VisitItemType(itemType, [&](auto tag) {
             using ItemT = typename decltype(tag)::type;
-            benchmark::RegisterBenchmark(FloorName(itemType).c_str(), Floor<ItemT>, std::cref(fixtures));
+            benchmark::RegisterBenchmark(FloorName(itemType).c_str(), Reference<FloorBuilder<ItemT>>,
+                                         std::cref(fixtures));
+            benchmark::RegisterBenchmark(LimitName(itemType).c_str(), Reference<LimitBuilder<ItemT>>,
+                                         std::cref(fixtures));
             benchmark::RegisterBenchmark(GetItemName(itemType).c_str(), Item<ItemT>, std::ref(fixtures));
             if (!isStructType(itemType)) return;
             for (int kind = 1; kind <= 5; ++kind) {

@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include "fixtures.h"
@@ -21,9 +22,21 @@ char defaultMinTime[] = "--benchmark_min_time=0.05";
 char defaultInterleaving[] = "--benchmark_enable_random_interleaving=true";
 char defaultAggregatesOnly[] = "--benchmark_display_aggregates_only=true";
 
-std::vector<char*> WithDefaults(int argc, char** argv) {
+// --large_list_names=N: the size of the list whose loading is measured for
+// memory (8,000,000 names unless given), taken out before Google Benchmark
+// sees the flags.
+constexpr char LargeListFlag[] = "--large_list_names=";
+
+std::vector<char*> WithDefaults(int argc, char** argv, long& largeNames) {
     std::vector<char*> args{argv[0], defaultRepetitions, defaultMinTime, defaultInterleaving, defaultAggregatesOnly};
-    args.insert(args.end(), argv + 1, argv + argc);
+    for (int k = 1; k < argc; ++k) {
+        const std::string arg = argv[k];
+        if (arg.rfind(LargeListFlag, 0) == 0) {
+            largeNames = std::stol(arg.substr(sizeof LargeListFlag - 1));
+        } else {
+            args.push_back(argv[k]);
+        }
+    }
     args.push_back(nullptr);
     return args;
 }
@@ -31,12 +44,23 @@ std::vector<char*> WithDefaults(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args = WithDefaults(argc, argv);
+    long largeNames = brindle::bench::DefaultLargeNames;
+    std::vector<char*> args;
+    try {
+        args = WithDefaults(argc, argv, largeNames);
+    } catch (const std::exception&) {
+        std::cerr << "brindle_bench: " << LargeListFlag << " takes a number of names\n";
+        return 1;
+    }
+    if (largeNames < 1) {
+        std::cerr << "brindle_bench: the large list needs at least one name\n";
+        return 1;
+    }
     int count = static_cast<int>(args.size()) - 1;
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     try {
-        brindle::bench::Fixtures fixtures;
+        brindle::bench::Fixtures fixtures(largeNames);
         brindle::bench::RegisterItemBenchmarks(fixtures);
         brindle::bench::RegisterPoolBenchmarks(fixtures);
         brindle::bench::RegisterCheckBenchmarks();

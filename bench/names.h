@@ -15,6 +15,7 @@ inline constexpr int StructCounts[] = {1, 10, 100};
 inline constexpr int StructItemTypes[] = {1, 3, 4, 5, 10};
 
 inline std::string FloorName(int itemType) { return "Floor/type:" + std::to_string(itemType); }
+inline std::string LimitName(int itemType) { return "Limit/type:" + std::to_string(itemType); }
 inline std::string GetItemName(int itemType) { return "GetItem/type:" + std::to_string(itemType); }
 
 inline std::string StructName(int kind, int itemType, int count) {
@@ -25,11 +26,20 @@ inline constexpr char DenseDrawName[] = "RandomId/dense:100";
 inline constexpr char SparseDrawName[] = "RandomId/sparse:100_of_1000000";
 inline constexpr char FirstCallLoadName[] = "FirstCall/lines:1000000";
 inline constexpr char GetlineLoadName[] = "GetlineLoop/lines:1000000";
+inline constexpr char FirstStructName[] = "FirstGetStruct/different:1000000";
+inline constexpr char GetlineDifferentName[] = "GetlineLoop/different:1000000";
+inline constexpr char LoadPeakName[] = "LoadPeak/large_list";
 
 // Counters every item benchmark reports.
 inline constexpr char ItemsCounter[] = "items";          // items per iteration
 inline constexpr char AllocsCounter[] = "allocs/item";   // blocks allocated per item
 inline constexpr char OwnedCounter[] = "owned/item";     // of them, still held by the result per item
 inline constexpr char VersusFloorCounter[] = "vs_floor"; // CPU time against as many floor items beside it
+inline constexpr char VersusLimitCounter[] = "vs_limit"; // CPU time against as many limit items beside it
+
+// Counters of the loading of a large list, against the file's size.
+inline constexpr char PeakCounter[] = "peak/file"; // most heap bytes in use during the load
+inline constexpr char HeldCounter[] = "held/file"; // heap bytes the loaded pool holds
+inline constexpr char NamesCounter[] = "names";    // names of the list
 
 } // namespace brindle::bench

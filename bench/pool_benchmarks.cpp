@@ -1,11 +1,16 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "alloc_count.h"
 #include "brindle.h"
 #include "brindle/release.hpp"
+#include "core/identifiers.h"
 #include "core/owned_text.h"
 #include "core/process_state.h"
 #include "names.h"
@@ -22,33 +27,70 @@ void Draw(benchmark::State& state, Fixtures& fixtures, Pool pool) {
     }
 }
 
+constexpr int FirstCallItemType = 3;
+
 // The first call of a process, again and again: the library is put back to
 // its state before first use (an empty pool, not yet started) outside the
 // timing, and the first call loads the list from the current directory. The
 // old pool's release is not timed, as it is not in the getline loop either.
-void FirstCall(benchmark::State& state, Fixtures& fixtures) {
-    fixtures.EnterWithoutLoading(Pool::Sparse);
-    constexpr int itemType = 3;
+// kind 0 asks for an item, 1 to 5 for a structure of 100 items of that kind.
+void FirstCall(benchmark::State& state, Fixtures& fixtures, Pool pool, int kind) {
+    fixtures.EnterWithoutLoading(pool);
     for (auto _ : state) {
         state.PauseTiming();
-        ColorPool.Assign({});
+        ColorPool = NamePool();
         Initialised = false;
         state.ResumeTiming();
 
-        void* item = GetItem(itemType, nullptr);
+        void* result = kind == 0 ? GetItem(FirstCallItemType, nullptr) : GetStruct1(FirstCallItemType, 100);
 
         state.PauseTiming();
-        if (item == nullptr) {
+        if (result == nullptr) {
             state.SkipWithError("the first call failed");
             break;
         }
-        ReleaseItem(itemType, item);
+        if (kind == 0) {
+            ReleaseItem(FirstCallItemType, result);
+        } else {
+            ReleaseStruct(kind, FirstCallItemType, result);
+        }
         state.ResumeTiming();
     }
 }
 
-void GetlineLoop(benchmark::State& state, const Fixtures& fixtures) {
-    const std::string path = fixtures.ColorsFile(Pool::Sparse);
+// Loading the large list as the first call does, with the heap's peak and
+// what the pool holds measured against the file's size. Each iteration
+// starts from an empty pool; the old one's release is not part of the peak.
+void LoadPeak(benchmark::State& state, Fixtures& fixtures) {
+    fixtures.EnterWithoutLoading(Pool::Large);
+    const auto fileBytes = static_cast<double>(std::filesystem::file_size(fixtures.ColorsFile(Pool::Large)));
+    double peak = 0, held = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ColorPool = NamePool();
+        const std::uint64_t before = LiveBytes();
+        ResetPeakBytes();
+        state.ResumeTiming();
+
+        LoadColors();
+
+        state.PauseTiming();
+        peak = std::max(peak, static_cast<double>(PeakBytes() - before));
+        held = std::max(held, static_cast<double>(LiveBytes() - before));
+        if (ColorPool.size() != static_cast<std::size_t>(fixtures.LargeNames())) {
+            state.SkipWithError("the large list did not load whole");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    ColorPool = NamePool();
+    state.counters[PeakCounter] = peak / fileBytes;
+    state.counters[HeldCounter] = held / fileBytes;
+    state.counters[NamesCounter] = static_cast<double>(fixtures.LargeNames());
+}
+
+void GetlineLoop(benchmark::State& state, const Fixtures& fixtures, Pool pool) {
+    const std::string path = fixtures.ColorsFile(pool);
     std::vector<std::string> lines;
     for (auto _ : state) {
         state.PauseTiming();
@@ -67,8 +109,17 @@ void GetlineLoop(benchmark::State& state, const Fixtures& fixtures) {
 void RegisterPoolBenchmarks(Fixtures& fixtures) {
     benchmark::RegisterBenchmark(DenseDrawName, Draw, std::ref(fixtures), Pool::Dense);
     benchmark::RegisterBenchmark(SparseDrawName, Draw, std::ref(fixtures), Pool::Sparse);
-    benchmark::RegisterBenchmark(FirstCallLoadName, FirstCall, std::ref(fixtures))->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(GetlineLoadName, GetlineLoop, std::cref(fixtures))->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(FirstCallLoadName, FirstCall, std::ref(fixtures), Pool::Sparse, 0)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(GetlineLoadName, GetlineLoop, std::cref(fixtures), Pool::Sparse)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(FirstStructName, FirstCall, std::ref(fixtures), Pool::Different, 1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(GetlineDifferentName, GetlineLoop, std::cref(fixtures), Pool::Different)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(LoadPeakName, LoadPeak, std::ref(fixtures))
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
 }
 
 } // namespace brindle::bench

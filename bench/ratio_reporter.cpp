@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 
 #include "names.h"
@@ -9,10 +10,17 @@
 namespace brindle::bench {
 namespace {
 
-constexpr double StructToFloorTarget = 1.2;
+// The floor's target depends on the time zone: with TZ set the C library's
+// conversions cost more, on the library's side and on the floor's alike.
+constexpr double StructToFloorTarget = 0.3;
+constexpr double StructToFloorTargetWithTz = 0.4;
+constexpr double StructToLimitTarget = 1.3;
 constexpr double LinearTarget = 1.3;
 constexpr double SparseToDenseTarget = 1.3;
 constexpr double LoadToGetlineTarget = 1.5;
+constexpr double PeakToFileTarget = 2.0;
+
+double FloorTarget() { return std::getenv("TZ") != nullptr ? StructToFloorTargetWithTz : StructToFloorTarget; }
 
 std::string Fixed(double value, int decimals) {
     char text[32];
@@ -42,8 +50,12 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
         // Process CPU time: what the calls cost, whatever else the machine runs.
         const double seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         const Sample sample{seconds / CounterOr(run.counters, ItemsCounter, 1),
-                            CounterOr(run.counters, AllocsCounter, 0), CounterOr(run.counters, OwnedCounter, 0),
-                            CounterOr(run.counters, VersusFloorCounter, 0)};
+                            CounterOr(run.counters, AllocsCounter, 0),
+                            CounterOr(run.counters, OwnedCounter, 0),
+                            CounterOr(run.counters, VersusFloorCounter, 0),
+                            CounterOr(run.counters, VersusLimitCounter, 0),
+                            CounterOr(run.counters, PeakCounter, 0),
+                            CounterOr(run.counters, HeldCounter, 0)};
         Measured& measured = measured_[run.run_name.function_name];
         if (median) {
             measured.median = sample;
@@ -59,14 +71,14 @@ std::optional<RatioReporter::Sample> RatioReporter::Typical(const std::string& n
     const Measured& measured = found->second;
     if (measured.median) return measured.median;
     if (measured.repetitions.empty()) return std::nullopt;
-    std::vector<double> seconds, allocs, owned, versusFloor;
-    for (const Sample& sample : measured.repetitions) {
-        seconds.push_back(sample.secondsPerItem);
-        allocs.push_back(sample.allocsPerItem);
-        owned.push_back(sample.ownedPerItem);
-        versusFloor.push_back(sample.versusFloor);
-    }
-    return Sample{Median(seconds), Median(allocs), Median(owned), Median(versusFloor)};
+    const auto median = [&](double Sample::*field) {
+        std::vector<double> values;
+        for (const Sample& sample : measured.repetitions) values.push_back(sample.*field);
+        return Median(values);
+    };
+    return Sample{median(&Sample::secondsPerItem), median(&Sample::allocsPerItem), median(&Sample::ownedPerItem),
+                  median(&Sample::versusFloor),    median(&Sample::versusLimit),   median(&Sample::peakPerFile),
+                  median(&Sample::heldPerFile)};
 }
 
 std::optional<double> RatioReporter::Ratio(const std::string& name, const std::string& base) const {
@@ -82,6 +94,12 @@ std::optional<double> RatioReporter::VersusFloor(const std::string& name) const 
     return value->versusFloor;
 }
 
+std::optional<double> RatioReporter::VersusLimit(const std::string& name) const {
+    const auto value = Typical(name);
+    if (!value || value->versusLimit <= 0) return std::nullopt;
+    return value->versusLimit;
+}
+
 std::string RatioReporter::Judged(std::optional<double> ratio, double target) {
     if (!ratio) return "-";
     if (*ratio <= target) {
@@ -92,18 +110,27 @@ std::string RatioReporter::Judged(std::optional<double> ratio, double target) {
     return Fixed(*ratio, 2) + " MISSED";
 }
 
-void RatioReporter::PrintStructureRatios(std::ostream& out) {
-    out << "\nCost of a structure of 100 items / 100 floor items built beside it (target <= "
-        << Fixed(StructToFloorTarget, 1) << "):\n\n"
+void RatioReporter::PrintStructureTable(std::ostream& out, const std::string& title, Reference reference,
+                                        double target) {
+    out << "\n"
+        << title << " (target <= " << Fixed(target, 1) << "):\n\n"
         << "| item type | GetStruct1 | GetStruct2 | GetStruct3 | GetStruct4 | GetStruct5 |\n"
         << "|---|---|---|---|---|---|\n";
     for (const int type : StructItemTypes) {
         out << "| " << type;
-        for (int kind = 1; kind <= 5; ++kind) {
-            out << " | " << Judged(VersusFloor(StructName(kind, type, 100)), StructToFloorTarget);
-        }
+        for (int kind = 1; kind <= 5; ++kind)
+            out << " | " << Judged((this->*reference)(StructName(kind, type, 100)), target);
         out << " |\n";
     }
+}
+
+void RatioReporter::PrintStructureRatios(std::ostream& out) {
+    PrintStructureTable(out,
+                        std::string("Cost of a structure of 100 items / 100 floor items built beside it, TZ ") +
+                            (std::getenv("TZ") != nullptr ? "set" : "unset"),
+                        &RatioReporter::VersusFloor, FloorTarget());
+    PrintStructureTable(out, "Cost of a structure of 100 items / 100 limit items built beside it",
+                        &RatioReporter::VersusLimit, StructToLimitTarget);
 
     out << "\nPer-item cost at 100 items / at 10 items, each against its floor (target <= " << Fixed(LinearTarget, 1)
         << "):\n\n"
@@ -127,18 +154,36 @@ void RatioReporter::PrintPoolRatios(std::ostream& out) {
         << " | <= " << Fixed(SparseToDenseTarget, 1) << " |\n"
         << "| first call loading 1,000,000 lines / getline loop | "
         << Judged(Ratio(FirstCallLoadName, GetlineLoadName), LoadToGetlineTarget)
+        << " | <= " << Fixed(LoadToGetlineTarget, 1) << " |\n"
+        << "| first GetStruct from 1,000,000 different names / getline loop | "
+        << Judged(Ratio(FirstStructName, GetlineDifferentName), LoadToGetlineTarget)
         << " | <= " << Fixed(LoadToGetlineTarget, 1) << " |\n";
 }
 
+void RatioReporter::PrintMemory(std::ostream& out) {
+    const auto measured = Typical(LoadPeakName);
+    if (!measured) return;
+    out << "\nHeap bytes of loading the large list / the file's size:\n\n"
+        << "| measure | ratio | target |\n|---|---|---|\n"
+        << "| peak during the load | " << Judged(measured->peakPerFile, PeakToFileTarget)
+        << " | <= " << Fixed(PeakToFileTarget, 1) << " |\n"
+        << "| held by the loaded pool | " << Fixed(measured->heldPerFile, 2) << " | |\n";
+}
+
 void RatioReporter::PrintItemRatios(std::ostream& out) {
-    out << "\nGetItem / the floor, and allocations per item (owned by the item + short-lived):\n\n"
-        << "| item type | GetItem / floor beside it | GetItem allocations | floor allocations |\n|---|---|---|---|\n";
+    out << "\nGetItem / the floor and the limit, the limit / the floor, and allocations per item (owned by the\n"
+        << "item + short-lived):\n\n"
+        << "| item type | GetItem / floor beside it | GetItem / limit beside it | limit / floor | GetItem "
+           "allocations | floor allocations |\n|---|---|---|---|---|---|\n";
     for (int type = 1; type <= 10; ++type) {
         const auto ratio = VersusFloor(GetItemName(type));
+        const auto toLimit = VersusLimit(GetItemName(type));
+        const auto limitToFloor = Ratio(LimitName(type), FloorName(type));
         const auto item = Typical(GetItemName(type));
         const auto floor = Typical(FloorName(type));
         if (!ratio || !item || !floor) continue;
-        out << "| " << type << " | " << Fixed(*ratio, 2) << " | " << Fixed(item->ownedPerItem, 0) << " + "
+        out << "| " << type << " | " << Fixed(*ratio, 2) << " | " << (toLimit ? Fixed(*toLimit, 2) : "-") << " | "
+            << (limitToFloor ? Fixed(*limitToFloor, 2) : "-") << " | " << Fixed(item->ownedPerItem, 0) << " + "
             << Fixed(item->allocsPerItem - item->ownedPerItem, 2) << " | " << Fixed(floor->ownedPerItem, 0) << " + "
             << Fixed(floor->allocsPerItem - floor->ownedPerItem, 2) << " |\n";
     }
@@ -171,6 +216,7 @@ void RatioReporter::Finalize() {
     out << "\nRatios of CPU time per item (medians over the repetitions), measured side by side in this run\n";
     PrintStructureRatios(out);
     PrintPoolRatios(out);
+    PrintMemory(out);
     PrintItemRatios(out);
     PrintAllocations(out);
     out << "\nTargets: " << met_ << " met, " << missed_ << " missed\n";

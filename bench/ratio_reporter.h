@@ -24,6 +24,9 @@ private:
         double allocsPerItem = 0;
         double ownedPerItem = 0;
         double versusFloor = 0; // 0 where the benchmark has no floor beside it
+        double versusLimit = 0; // 0 where the benchmark has no limit beside it
+        double peakPerFile = 0; // heap peak of a load against the file's size, where measured
+        double heldPerFile = 0; // what the loaded pool holds against the file's size, where measured
     };
     struct Measured {
         std::vector<Sample> repetitions;
@@ -34,9 +37,14 @@ private:
     std::optional<Sample> Typical(const std::string& name) const;
     std::optional<double> Ratio(const std::string& name, const std::string& base) const;
     std::optional<double> VersusFloor(const std::string& name) const;
+    std::optional<double> VersusLimit(const std::string& name) const;
 
+    // A ratio of each structure of 100 items, kind by kind and type by type.
+    using Reference = std::optional<double> (RatioReporter::*)(const std::string&) const;
+    void PrintStructureTable(std::ostream& out, const std::string& title, Reference reference, double target);
     void PrintStructureRatios(std::ostream& out);
     void PrintPoolRatios(std::ostream& out);
+    void PrintMemory(std::ostream& out);
     void PrintItemRatios(std::ostream& out);
     void PrintAllocations(std::ostream& out);
 

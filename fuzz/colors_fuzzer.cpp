@@ -29,12 +29,13 @@ using brindle::fuzzing::Broken;
 using brindle::fuzzing::IsDrawableName;
 
 // The names a reader of the file must find, each line cut as the library
-// documents: at a line feed, without a carriage return right before it
-// (unless the line is too long to keep it), up to the first NUL, at most
-// 1023 characters, empty ones skipped.
+// documents: a UTF-8 byte-order mark at the very start of the file skipped,
+// then at a line feed, without a carriage return right before it (unless the
+// line is too long to keep it), up to the first NUL, at most 1023
+// characters, empty ones skipped.
 std::vector<std::string> ExpectedNames(const std::string& file) {
     std::vector<std::string> names;
-    std::size_t start = 0;
+    std::size_t start = file.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (start < file.size()) {
         std::size_t end = file.find('\n', start);
         if (end == std::string::npos) end = file.size();
@@ -70,7 +71,7 @@ void WriteColors(const std::uint8_t* data, std::size_t size) {
 }
 
 void RestartLibrary() {
-    brindle::ColorPool.Assign({});
+    brindle::ColorPool = brindle::NamePool();
     brindle::Initialised = false;
     brindle::NameEngine.seed(std::mt19937::default_seed);
 }

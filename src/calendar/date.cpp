@@ -1,12 +1,15 @@
 #include "calendar/date.h"
 
+#include <charconv>
 #include <cstring>
 #include <iomanip>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
 
+#include "calendar/local_bounds.h"
 #include "calendar/local_clock.h"
+#include "calendar/plain_text.h"
 #include "calendar/second_draw.h"
 
 namespace brindle {
@@ -67,8 +70,7 @@ Date Date::RandomDate(const Date& first, const Date& last) {
     upper.tm_hour = 23;
     upper.tm_min = 59;
     upper.tm_sec = 59;
-    std::int64_t from = SecondsFromLocal(lower);
-    std::int64_t to = SecondsFromLocal(upper);
+    auto [from, to] = DateDrawBounds.Seconds(lower, upper);
     if (to < from) std::swap(from, to);
 
     const std::tm local = LocalFromSeconds(DrawSecondBetween(from, to));
@@ -111,6 +113,16 @@ bool Date::operator<(const Date& other) const {
 }
 
 std::ostream& operator<<(std::ostream& out, const Date& date) {
+    if (WritesPlainDigits(out)) {
+        char text[16]; // two digits, '-', two digits, '-', a year of up to ten digits
+        char* const limit = text + sizeof text;
+        char* end = PutDigits(text, limit, date.GetDay());
+        *end++ = '-';
+        end = PutDigits(end, limit, date.GetMonth());
+        *end++ = '-';
+        end = std::to_chars(end, limit, date.GetYear()).ptr;
+        return WritePlainText(out, text, static_cast<std::size_t>(end - text));
+    }
     return out << std::setfill('0') << std::setw(2) << date.GetDay() << '-' << std::setfill('0') << std::setw(2)
                << date.GetMonth() << '-' << date.GetYear();
 }

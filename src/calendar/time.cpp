@@ -4,7 +4,9 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "calendar/local_bounds.h"
 #include "calendar/local_clock.h"
+#include "calendar/plain_text.h"
 #include "calendar/second_draw.h"
 
 namespace brindle {
@@ -32,7 +34,8 @@ Time Time::RandomTime() {
     last.tm_min = 59;
     last.tm_sec = 59;
 
-    const std::int64_t drawn = DrawSecondBetween(SecondsFromLocal(first), SecondsFromLocal(last));
+    const auto [from, to] = TimeDrawBounds.Seconds(first, last);
+    const std::int64_t drawn = DrawSecondBetween(from, to);
     const std::tm local = LocalFromSeconds(drawn);
     return Time(local.tm_hour, local.tm_min, local.tm_sec);
 }
@@ -66,6 +69,16 @@ bool Time::operator<(const Time& other) const {
 }
 
 std::ostream& operator<<(std::ostream& out, const Time& time) {
+    if (WritesPlainDigits(out)) {
+        char text[8];
+        char* const limit = text + sizeof text;
+        char* end = PutDigits(text, limit, time.GetHour());
+        *end++ = ':';
+        end = PutDigits(end, limit, time.GetMin());
+        *end++ = ':';
+        end = PutDigits(end, limit, time.GetSec());
+        return WritePlainText(out, text, static_cast<std::size_t>(end - text));
+    }
     return out << std::setfill('0') << std::setw(2) << time.GetHour() << ':' << std::setfill('0') << std::setw(2)
                << time.GetMin() << ':' << std::setfill('0') << std::setw(2) << time.GetSec();
 }

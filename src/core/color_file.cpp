@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "core/failure.h"
 
@@ -16,7 +17,7 @@ struct FileCloser {
 // Collects one line at a time, keeping only as much of it as a name can use.
 class LineCollector {
 public:
-    explicit LineCollector(std::vector<std::string>& names) : names_(names) {}
+    explicit LineCollector(NameSink& names) : names_(names) {}
 
     void Append(const char* text, std::size_t length) {
         // One character beyond the limit is kept: it may be the carriage
@@ -34,49 +35,69 @@ public:
         const std::size_t nul = line_.find('\0');
         if (nul != std::string::npos) line_.resize(nul);
         if (line_.size() > LineLimit - 1) line_.resize(LineLimit - 1);
-        if (!line_.empty()) names_.push_back(line_);
+        if (!line_.empty()) names_.Add(line_);
         line_.clear();
         overlong_ = false;
     }
 
 private:
-    std::vector<std::string>& names_;
+    NameSink& names_;
     std::string line_;
     bool overlong_ = false;
 };
 
+// Splits what is read into lines; a line may span any number of pieces.
+class LineSplitter {
+public:
+    explicit LineSplitter(NameSink& names) : lines_(names) {}
+
+    void Feed(const char* at, std::size_t length) {
+        const char* const end = at + length;
+        while (at < end) {
+            const auto* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+            if (lineEnd == nullptr) {
+                lines_.Append(at, static_cast<std::size_t>(end - at));
+                pending_ = true;
+                return;
+            }
+            lines_.Append(at, static_cast<std::size_t>(lineEnd - at));
+            lines_.EndLine();
+            pending_ = false;
+            at = lineEnd + 1;
+        }
+    }
+
+    // The last line, when the file does not end with a line feed.
+    void Finish() {
+        if (pending_) lines_.EndLine();
+    }
+
+private:
+    LineCollector lines_;
+    bool pending_ = false; // characters read since the last line end
+};
+
+constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr std::size_t ByteOrderMarkSize = sizeof ByteOrderMark - 1;
+
 } // namespace
 
-std::vector<std::string> ReadColorNames(const char* path) {
+void ReadColorNames(const char* path, NameSink& sink) {
     // Binary mode: line ends are handled here alike on every platform.
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "rb"));
     if (!file) throw Failure(message::UnableToOpenColors);
 
-    std::vector<std::string> names;
-    LineCollector lines(names);
-    auto buffer = std::make_unique<char[]>(1 << 16);
-    bool pending = false; // characters read since the last line end
-    for (;;) {
-        const std::size_t read = std::fread(buffer.get(), 1, 1 << 16, file.get());
-        if (read == 0) break;
-        const char* at = buffer.get();
-        const char* const end = at + read;
-        while (at < end) {
-            const auto* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
-            if (lineEnd == nullptr) {
-                lines.Append(at, static_cast<std::size_t>(end - at));
-                pending = true;
-                break;
-            }
-            lines.Append(at, static_cast<std::size_t>(lineEnd - at));
-            lines.EndLine();
-            pending = false;
-            at = lineEnd + 1;
-        }
-    }
+    LineSplitter lines(sink);
+    constexpr std::size_t BufferSize = 1 << 16;
+    auto buffer = std::make_unique<char[]>(BufferSize);
+    // The start of the file on its own, so that a byte-order mark there is
+    // seen whole however the reads fall; anything else in it is a name's.
+    std::size_t read = std::fread(buffer.get(), 1, ByteOrderMarkSize, file.get());
+    const bool marked = read == ByteOrderMarkSize && std::memcmp(buffer.get(), ByteOrderMark, read) == 0;
+    if (!marked) lines.Feed(buffer.get(), read);
+    while ((read = std::fread(buffer.get(), 1, BufferSize, file.get())) > 0) lines.Feed(buffer.get(), read);
     if (std::ferror(file.get())) throw Failure(message::UnableToOpenColors);
-    if (pending) lines.EndLine();
-    return names;
+    lines.Finish();
 }
 
 } // namespace brindle

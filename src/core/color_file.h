@@ -2,20 +2,32 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
-#include <vector>
+#include <string_view>
 
 namespace brindle {
 
 // The reading buffer's size: a name keeps at most LineLimit - 1 characters.
 inline constexpr std::size_t LineLimit = 1024;
 
-// The names of the file at path, in file order. A line ends at a line feed,
-// and a carriage return right before it is no part of the line; a name ends
-// at the first NUL of its line; empty names are skipped; a longer line gives
-// its first LineLimit - 1 characters and reading goes on with the next line.
-// Fails with "Unable to open file \"Colors.txt\"" when the file cannot be
-// opened or read.
-std::vector<std::string> ReadColorNames(const char* path);
+// What takes the names of a list as they are read.
+class NameSink {
+public:
+    virtual ~NameSink() = default;
+    virtual void Add(std::string_view name) = 0;
+
+protected:
+    NameSink() = default;
+    NameSink(const NameSink&) = default;
+    NameSink& operator=(const NameSink&) = default;
+};
+
+// Hands the names of the file at path to sink, in file order. A UTF-8
+// byte-order mark at the very start of the file is skipped. A line ends at
+// a line feed, and a carriage return right before it is no part of the
+// line; a name ends at the first NUL of its line; empty names are skipped; a
+// longer line gives its first LineLimit - 1 characters and reading goes on
+// with the next line. Fails with "Unable to open file \"Colors.txt\"" when
+// the file cannot be opened or read.
+void ReadColorNames(const char* path, NameSink& sink);
 
 } // namespace brindle

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "core/capital_letter.h"
 #include "core/color_file.h"
@@ -30,7 +31,11 @@ OwnedText CopyClientId(const char* text) {
 
 void LoadColors() {
     if (!ColorPool.empty()) return;
-    ColorPool.Assign(ReadColorNames("Colors.txt"));
+    // Read into a pool of its own: on failure ColorPool is left as it was.
+    NamePool pool;
+    ReadColorNames("Colors.txt", pool);
+    pool.Trim();
+    ColorPool = std::move(pool);
     // An empty range is never set up: with nothing drawable every draw fails
     // before it reaches the distribution.
     const std::size_t drawable = ColorPool.DrawableCount();

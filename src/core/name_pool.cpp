@@ -1,11 +1,31 @@
 #include "core/name_pool.h"
 
-#include <unordered_set>
-#include <utility>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <new>
 
 #include "core/capital_letter.h"
+#include "core/limits.h"
 
 namespace brindle {
+namespace {
+
+// No name starts at the largest 32-bit position (see Add).
+constexpr std::uint64_t EmptySlot = std::numeric_limits<std::uint64_t>::max();
+constexpr std::uint64_t TagMask = 0xffffffff00000000U;
+
+// The smallest power of two at least 1.5 times count, so that an
+// open-addressed table of that many slots stays at most two thirds full.
+constexpr std::size_t TableSize(std::size_t count) {
+    std::size_t size = 16;
+    while (size < count + count / 2) size *= 2;
+    return size;
+}
+
+constexpr std::size_t DistinctLimit = static_cast<std::size_t>(MaxItemCount);
+
+} // namespace
 
 bool IsDrawableName(std::string_view name) {
     const std::size_t space = name.find(' ');
@@ -13,24 +33,55 @@ bool IsDrawableName(std::string_view name) {
            IsCapitalLetter(name.front()) && IsCapitalLetter(name[space + 1]);
 }
 
-void NamePool::Assign(std::vector<std::string> names) {
-    std::vector<std::uint32_t> drawable;
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        if (IsDrawableName(names[k])) drawable.push_back(static_cast<std::uint32_t>(k));
-    }
-    names_ = std::move(names);
-    drawable_ = std::move(drawable);
+void NamePool::Add(std::string_view name) {
+    ++count_;
+    if (!IsDrawableName(name)) return;
+    const auto [position, room] = text_.Grow(name.size() + 1);
+    // Positions are kept in 32 bits: a list of more drawable characters than
+    // that cannot be held.
+    if (position >= std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
+    std::memcpy(room, name.data(), name.size());
+    room[name.size()] = '\0';
+    *starts_.Grow(1).second = static_cast<std::uint32_t>(position);
+    ++drawableCount_;
     distinct_.reset();
 }
 
+void NamePool::Trim() {
+    text_.Trim();
+    starts_.Trim();
+}
+
+std::string_view NamePool::Drawable(std::size_t k) const { return TextAt(*starts_.At(k)); }
+
 std::size_t NamePool::DistinctDrawableCount() {
-    if (!distinct_) {
-        std::unordered_set<std::string_view> seen;
-        seen.reserve(drawable_.size());
-        for (const std::uint32_t k : drawable_) seen.insert(names_[k]);
-        distinct_ = seen.size();
+    if (distinct_) return *distinct_;
+    // Open addressing over the names' positions, each slot holding a
+    // position and 32 bits of its name's hash: a name is hashed once and
+    // compared in full only with names of the same hash bits.
+    constexpr std::size_t size = TableSize(DistinctLimit);
+    std::uint64_t slots[size];
+    std::fill_n(slots, size, EmptySlot);
+    const std::hash<std::string_view> hash;
+    std::size_t distinct = 0;
+    for (std::size_t k = 0; k < drawableCount_ && distinct < DistinctLimit; ++k) {
+        const std::uint32_t position = *starts_.At(k);
+        const std::string_view name = TextAt(position);
+        const std::size_t value = hash(name);
+        // The high half of a multiplicative mix of the hash, taken alike
+        // whatever the width of size_t.
+        const std::uint64_t tag = (static_cast<std::uint64_t>(value) * 0x9e3779b97f4a7c15U) & TagMask;
+        for (std::size_t slot = value & (size - 1);; slot = (slot + 1) & (size - 1)) {
+            if (slots[slot] == EmptySlot) {
+                slots[slot] = tag | position;
+                ++distinct;
+                break;
+            }
+            if ((slots[slot] & TagMask) == tag && TextAt(static_cast<std::uint32_t>(slots[slot])) == name) break;
+        }
     }
-    return *distinct_;
+    distinct_ = distinct;
+    return distinct;
 }
 
 } // namespace brindle

@@ -6,33 +6,46 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <vector>
+
+#include "core/chunked_store.h"
+#include "core/color_file.h"
 
 namespace brindle {
 
 bool IsDrawableName(std::string_view name);
 
-class NamePool {
+// Held compactly: the characters of the drawable names one after the other,
+// each followed by a NUL, and a table of where each starts. A name that can
+// never be drawn is counted and not kept.
+class NamePool : public NameSink {
 public:
-    bool empty() const { return names_.empty(); }
-    std::size_t size() const { return names_.size(); }
+    bool empty() const { return count_ == 0; }
+    std::size_t size() const { return count_; }
 
-    // Takes the names of one load; on failure the pool is left as it was.
-    void Assign(std::vector<std::string> names);
+    // Takes the next name of the list.
+    void Add(std::string_view name) override;
+
+    // Gives back the room left over at the end of a load.
+    void Trim();
 
     // The drawable names in file order, a name listed twice counting twice.
-    std::size_t DrawableCount() const { return drawable_.size(); }
-    const std::string& Drawable(std::size_t k) const { return names_[drawable_[k]]; }
+    std::size_t DrawableCount() const { return drawableCount_; }
+    std::string_view Drawable(std::size_t k) const;
 
-    // How many different texts are among the drawable names; counted on
-    // first use after each load.
+    // How many different texts are among the drawable names, counting no
+    // further than MaxItemCount: a structure asks only whether there are
+    // enough for it. Counted on first use after each load, from the start of
+    // the list until the limit is reached.
     std::size_t DistinctDrawableCount();
 
 private:
-    std::vector<std::string> names_;
-    std::vector<std::uint32_t> drawable_;
+    const char* TextAt(std::uint32_t position) const { return text_.At(position); }
+
+    ChunkedStore<char, 256 * 1024> text_;
+    ChunkedStore<std::uint32_t, 64 * 1024> starts_;
+    std::size_t count_ = 0;
+    std::size_t drawableCount_ = 0;
     std::optional<std::size_t> distinct_;
 };
 

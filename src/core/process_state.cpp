@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "calendar/dates.h"
+#include "calendar/local_bounds.h"
 #include "calendar/text_stream.h"
 
 namespace brindle {
@@ -20,6 +21,8 @@ NamePool ColorPool;
 std::stringstream TextStream = NewTextStream();
 const Date FirstDate(1, 1, 2019);
 const Date LastDate(31, 12, 2019);
+LocalBounds TimeDrawBounds;
+LocalBounds DateDrawBounds;
 
 bool Initialised = false;
 

@@ -11,31 +11,14 @@
 #include "calendar/date.h"
 #include "calendar/dates.h"
 #include "calendar/time.h"
+#include "zone_scope.h"
 
 namespace brindle {
 namespace {
 
+using testing::ZoneScope;
+
 constexpr int Draws = 100000;
-
-// Sets the process's time zone for the life of the object.
-class ZoneScope {
-public:
-    explicit ZoneScope(const std::string& zone) {
-        if (const char* old = std::getenv("TZ")) saved_ = old;
-        setenv("TZ", zone.c_str(), 1);
-        tzset();
-    }
-    ~ZoneScope() {
-        if (saved_.empty())
-            unsetenv("TZ");
-        else
-            setenv("TZ", saved_.c_str(), 1);
-        tzset();
-    }
-
-private:
-    std::string saved_;
-};
 
 class DrawsIn : public ::testing::TestWithParam<const char*> {
 protected:

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/color_file.h"
@@ -14,6 +15,17 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+struct NameList : NameSink {
+    void Add(std::string_view name) override { names.emplace_back(name); }
+    Names names;
+};
+
+Names ReadNames(const char* path) {
+    NameList list;
+    ReadColorNames(path, list);
+    return list.names;
+}
+
 // Reads content back through a temporary file.
 Names Read(const std::string& content) {
     const auto path = std::filesystem::temp_directory_path() /
@@ -23,7 +35,7 @@ Names Read(const std::string& content) {
         std::ofstream file(path, std::ios::binary);
         file << content;
     }
-    Names names = ReadColorNames(path.string().c_str());
+    Names names = ReadNames(path.string().c_str());
     std::filesystem::remove(path);
     return names;
 }
@@ -38,6 +50,19 @@ TEST(ColorFile, ReadsOneNameALine) {
     EXPECT_EQ(Read("   \n  Red  \n"), (Names{"   ", "  Red  "}));
     EXPECT_EQ(Read("Red\rBlue\r\r\n"), (Names{"Red\rBlue\r"})); // only the CR before LF goes
     EXPECT_EQ(Read("Red\nRed\n"), (Names{"Red", "Red"}));
+}
+
+TEST(ColorFile, ByteOrderMarkAtTheVeryStartIsSkippedAndNowhereElse) {
+    const std::string mark = "\xEF\xBB\xBF";
+    EXPECT_EQ(Read(mark + "Alice Blue\nRed\n"), (Names{"Alice Blue", "Red"}));
+    EXPECT_EQ(Read(mark + "\r\nRed"), (Names{"Red"}));
+    EXPECT_EQ(Read(mark), Names{});
+    EXPECT_EQ(Read(mark + mark + "Red"), (Names{mark + "Red"}));
+    EXPECT_EQ(Read("Red\n" + mark + "Sky Blue\n"), (Names{"Red", mark + "Sky Blue"}));
+    EXPECT_EQ(Read(" " + mark + "Red"), (Names{" " + mark + "Red"}));
+    EXPECT_EQ(Read("\xEF\xBBRed\n"), (Names{"\xEF\xBBRed"}));
+    EXPECT_EQ(Read("\xEF\xBB"), (Names{"\xEF\xBB"}));
+    EXPECT_EQ(Read("\xBB\xBF\xEFRed"), (Names{"\xBB\xBF\xEFRed"}));
 }
 
 TEST(ColorFile, NameEndsAtItsFirstNul) {
@@ -69,7 +94,7 @@ TEST(ColorFile, MissingOrUnreadableFileCannotBeOpened) {
     const auto directory = std::filesystem::temp_directory_path();
     for (const auto& path : {missing, directory}) {
         try {
-            ReadColorNames(path.string().c_str());
+            ReadNames(path.string().c_str());
             FAIL() << path << " was read";
         } catch (const Failure& failure) {
             EXPECT_STREQ(failure.what(), "Unable to open file \"Colors.txt\"");
@@ -102,9 +127,14 @@ TEST(NamePool, DrawsOnlyTwoWordNamesWithCapitalInitials) {
     for (const auto& c : cases) EXPECT_EQ(IsDrawableName(c.name), c.drawable) << '"' << c.name << '"';
 }
 
-TEST(NamePool, CountsDrawableAndDistinctNames) {
+NamePool PoolOf(const Names& names) {
     NamePool pool;
-    pool.Assign({"Alice Blue", "Red", "Sky Blue", "Alice Blue", "dark Red", "Sky Blue", "Sea Green"});
+    for (const std::string& name : names) pool.Add(name);
+    return pool;
+}
+
+TEST(NamePool, CountsDrawableAndDistinctNames) {
+    NamePool pool = PoolOf({"Alice Blue", "Red", "Sky Blue", "Alice Blue", "dark Red", "Sky Blue", "Sea Green"});
     EXPECT_EQ(pool.size(), 7U);
     ASSERT_EQ(pool.DrawableCount(), 5U);
     EXPECT_EQ(pool.Drawable(0), "Alice Blue");
@@ -112,9 +142,43 @@ TEST(NamePool, CountsDrawableAndDistinctNames) {
     EXPECT_EQ(pool.Drawable(4), "Sea Green");
     EXPECT_EQ(pool.DistinctDrawableCount(), 3U);
 
-    pool.Assign({"Red"});
+    pool = PoolOf({"Red"});
     EXPECT_EQ(pool.DrawableCount(), 0U);
     EXPECT_EQ(pool.DistinctDrawableCount(), 0U);
+}
+
+// Enough names to fill several chunks of the pool's storage, with every
+// name's text checked after the pool is trimmed and grown again.
+TEST(NamePool, KeepsManyNamesWholeAndCountsTheDifferentOnes) {
+    NamePool pool;
+    Names drawable;
+    for (int k = 0; k < 120000; ++k) {
+        const std::string name = "Name" + std::to_string(k % 63000) + " Blue" + std::string(k % 9, 'e');
+        pool.Add(name);
+        drawable.push_back(name);
+        if (k % 5 == 0) pool.Add("undrawable" + std::to_string(k));
+    }
+    pool.Trim();
+    pool.Add("Last Name");
+    drawable.push_back("Last Name");
+    EXPECT_EQ(pool.size(), 120000U + 24000U + 1U);
+    ASSERT_EQ(pool.DrawableCount(), drawable.size());
+    for (std::size_t k = 0; k < drawable.size(); ++k) ASSERT_EQ(pool.Drawable(k), drawable[k]) << k;
+}
+
+// The count goes no further than the largest structure needs, and finds
+// different names however far apart they are.
+TEST(NamePool, CountsDifferentNamesUpToTheLargestStructure) {
+    const struct {
+        int names, different;
+        std::size_t counted;
+    } cases[] = {{98, 98, 99}, {2000, 98, 99}, {99, 99, 100}, {200000, 99, 100}, {300, 300, 100}};
+    for (const auto& c : cases) {
+        NamePool pool;
+        for (int k = 0; k < c.names; ++k) pool.Add("Name" + std::to_string(k % c.different) + " Blue");
+        pool.Add("Last Name");
+        EXPECT_EQ(pool.DistinctDrawableCount(), c.counted) << c.names << " names, " << c.different << " different";
+    }
 }
 
 } // namespace

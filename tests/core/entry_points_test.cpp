@@ -127,6 +127,18 @@ TEST(EntryPoints, DrawsOnlyTwoWordNamesWithCapitalInitials) {
     });
 }
 
+// The mark editors write at the start of a UTF-8 file costs no name.
+TEST(EntryPoints, ByteOrderMarkBeforeTheFirstNameIsSkipped) {
+    InFreshProcess("\xEF\xBB\xBF"
+                   "Alice Blue\n",
+                   [] {
+                       auto* item = static_cast<Item6*>(GetItem(6, nullptr));
+                       ASSERT_NE(item, nullptr);
+                       EXPECT_STREQ(item->Id, "Alice Blue");
+                       ReleaseItem(item);
+                   });
+}
+
 TEST(EntryPoints, PoolWithoutDrawableNamesStartsAndKeepsClientIdentifiers) {
     for (const std::string colors : {"", "Red\nblue Sky\nAlice blue\n5 Red\nDark Sea Green\n"}) {
         InFreshProcess(colors, [] {

@@ -148,7 +148,7 @@ void SweepFirstCall(const std::string& label, const std::function<void*()>& call
             if (!ColorPool.empty()) {
                 ExpectPoolWhole();
                 const std::ptrdiff_t withPool = LiveAllocations();
-                ColorPool.Assign({});
+                ColorPool = NamePool();
                 poolBlocks = withPool - LiveAllocations();
                 LoadColors();
             }

@@ -102,7 +102,7 @@ void ExpectLibraryWorksInFull() {
 void ExpectPoolWhole() {
     EXPECT_EQ(ColorPool.size(), SweepColorCount);
     std::vector<std::string> drawable;
-    for (std::size_t k = 0; k < ColorPool.DrawableCount(); ++k) drawable.push_back(ColorPool.Drawable(k));
+    for (std::size_t k = 0; k < ColorPool.DrawableCount(); ++k) drawable.emplace_back(ColorPool.Drawable(k));
     EXPECT_EQ(drawable, SweepDrawable());
 }
 

@@ -9,7 +9,7 @@ std::vector<std::string> NextDrawnIds(int n) {
     std::mt19937 engine = NameEngine;
     auto distribution = NameDistribution;
     std::vector<std::string> ids;
-    for (int k = 0; k < n; ++k) ids.push_back(ColorPool.Drawable(static_cast<std::size_t>(distribution(engine))));
+    for (int k = 0; k < n; ++k) ids.emplace_back(ColorPool.Drawable(static_cast<std::size_t>(distribution(engine))));
     return ids;
 }
 
