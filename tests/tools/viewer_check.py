@@ -411,6 +411,10 @@ def case_colors(viewer):
     ]:
         status, report, err = colors_report(viewer, content)
         check(status == expected_status and says in report, f"colors of {content!r}: exit {status}:\n{report}")
+    # The library skips the mark at the start as the check says: its first name is drawn whole.
+    colors_report(viewer, b"\xef\xbb\xbfAmber Blue\n")
+    status, out, _ = viewer.run("item", "1", "--format", "json", "--colors", "list.txt")
+    check(status == 0 and json.loads(out)["Id"] == "Amber Blue", f"after a byte-order mark: {status} {out!r}")
     for unreadable in ("missing.txt", "."):
         status, report, err = viewer.run("colors", unreadable)
         check(status == 1 and b"cannot read the colour list" in err, f"colors of {unreadable}: {status} {err!r}")
