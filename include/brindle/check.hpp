@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "brindle.h"
+#include "brindle/item_texts.hpp"
 #include "brindle/item_types.hpp"
 
 namespace brindle {
@@ -68,16 +69,9 @@ inline std::string Letter(int letter) {
     return out + '\'';
 }
 
-inline bool IsCapital(int c) { return c >= 'A' && c <= 'Z'; }
-
 inline std::string Number(std::int64_t value) { return std::to_string(value); }
 
 // ---- Times and dates, as the library writes them ------------------------
-
-inline constexpr char MonthAbbrs[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-inline constexpr const char* MonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                               "July",    "August",   "September", "October", "November", "December"};
 
 inline bool IsLeapYear(std::int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -143,14 +137,14 @@ inline std::string DateTextProblem(const char* text) {
 // The month number of an abbreviation in its four characters, or 0.
 inline int MonthOfAbbr(const char (&month)[4]) {
     for (int k = 0; k < 12; ++k) {
-        if (std::memcmp(month, MonthAbbrs[k], sizeof month) == 0) return k + 1;
+        if (std::memcmp(month, MonthAbbreviations[k], sizeof month) == 0) return k + 1;
     }
     return 0;
 }
 
 inline int MonthOfName(const char* month) {
     for (int k = 0; k < 12; ++k) {
-        if (std::strcmp(month, MonthNames[k]) == 0) return k + 1;
+        if (std::strcmp(month, MonthNamesInFull[k]) == 0) return k + 1;
     }
     return 0;
 }
@@ -250,11 +244,11 @@ inline std::string SharedPart(const char* field) {
 inline std::string IdProblem(const char* id, Blocks& blocks) {
     if (id == nullptr) return "Id is null";
     if (!FirstHolder(blocks, id)) return SharedPart("Id text");
-    if (!IsCapital(id[0])) return "Id does not start with a capital A to Z";
+    if (!IsCapitalLetter(id[0])) return "Id does not start with a capital A to Z";
     const char* space = std::strchr(id, ' ');
     if (space == nullptr) return "Id has no space between two words";
     if (std::strchr(space + 1, ' ') != nullptr) return "Id has more than one space";
-    if (!IsCapital(space[1])) return "second word of Id does not start with a capital A to Z";
+    if (!IsCapitalLetter(space[1])) return "second word of Id does not start with a capital A to Z";
     return {};
 }
 
@@ -443,7 +437,7 @@ private:
     // (0 for the first). False when checking has stopped.
     bool LetterInOrder(int letter, int before) {
         if (!Checking()) return true;
-        if (!IsCapital(letter)) {
+        if (!IsCapitalLetter(static_cast<char>(letter))) {
             Broken("letter is not a capital A to Z");
         } else if (before != 0 && letter <= before) {
             Broken("letter does not come after " + Letter(before) + ": letters must ascend");

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "brindle/item_texts.hpp"
 #include "calendar/local_bounds.h"
 #include "calendar/local_clock.h"
 #include "calendar/plain_text.h"
@@ -14,11 +15,6 @@
 
 namespace brindle {
 namespace {
-
-constexpr char Abbreviations[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr char Names[12][12] = {"January", "February", "March",     "April",   "May",      "June",
-                                "July",    "August",   "September", "October", "November", "December"};
 
 std::tm LocalMidnight(const Date& date) {
     std::tm local{};
@@ -32,8 +28,9 @@ std::tm LocalMidnight(const Date& date) {
 } // namespace
 
 Date::Date() {
-    std::memcpy(MonthAbbrs, Abbreviations, sizeof MonthAbbrs);
-    std::memcpy(MonthNames, Names, sizeof MonthNames);
+    static_assert(sizeof MonthAbbrs == sizeof MonthAbbreviations && sizeof MonthNames == sizeof MonthNamesInFull);
+    std::memcpy(MonthAbbrs, MonthAbbreviations, sizeof MonthAbbrs);
+    std::memcpy(MonthNames, MonthNamesInFull, sizeof MonthNames);
 }
 
 Date::Date(std::int32_t day, std::int32_t month, std::int32_t year) : Date() { SetDate(day, month, year); }

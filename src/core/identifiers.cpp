@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/capital_letter.h"
+#include "brindle/item_texts.hpp"
 #include "core/color_file.h"
 #include "core/failure.h"
 #include "core/generator.h"
@@ -15,13 +15,7 @@ namespace brindle {
 
 bool IsValidClientId(const char* text) {
     const std::string_view id(text);
-    if (id.size() < 3) return false;
-    const std::size_t space = id.find(' ');
-    if (space == std::string_view::npos) return false;
-    if (space + 1 == id.size()) return false;
-    if (id.find(' ', space + 1) != std::string_view::npos) return false;
-    if (!IsCapitalLetter(id[0]) || !IsCapitalLetter(id[space + 1])) return false;
-    return id.find_first_of(IdForbidden) == std::string_view::npos;
+    return IsTwoWordName(id) && id.find_first_of(IdForbidden) == std::string_view::npos;
 }
 
 OwnedText CopyClientId(const char* text) {

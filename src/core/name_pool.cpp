@@ -5,7 +5,7 @@
 #include <limits>
 #include <new>
 
-#include "core/capital_letter.h"
+#include "brindle/item_texts.hpp"
 #include "core/limits.h"
 
 namespace brindle {
@@ -27,15 +27,9 @@ constexpr std::size_t DistinctLimit = static_cast<std::size_t>(MaxItemCount);
 
 } // namespace
 
-bool IsDrawableName(std::string_view name) {
-    const std::size_t space = name.find(' ');
-    return space != std::string_view::npos && space == name.rfind(' ') && space + 1 < name.size() &&
-           IsCapitalLetter(name.front()) && IsCapitalLetter(name[space + 1]);
-}
-
 void NamePool::Add(std::string_view name) {
     ++count_;
-    if (!IsDrawableName(name)) return;
+    if (!IsTwoWordName(name)) return;
     const auto [position, room] = text_.Grow(name.size() + 1);
     // Positions are kept in 32 bits: a list of more drawable characters than
     // that cannot be held.

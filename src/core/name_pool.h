@@ -13,8 +13,6 @@
 
 namespace brindle {
 
-bool IsDrawableName(std::string_view name);
-
 // Held compactly: the characters of the drawable names one after the other,
 // each followed by a NUL, and a table of where each starts. A name that can
 // never be drawn is counted and not kept.

@@ -6,6 +6,7 @@
 #include <exception>
 #include <utility>
 
+#include "brindle/item_texts.hpp"
 #include "brindle/item_types.hpp"
 #include "core/failure.h"
 #include "core/generator.h"

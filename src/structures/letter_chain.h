@@ -1,7 +1,7 @@
 // Chains of letter nodes kept in ascending letter order.
 #pragma once
 
-#include "core/capital_letter.h"
+#include "brindle/item_texts.hpp"
 #include "core/handout.h"
 
 namespace brindle {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "brindle/item_texts.hpp"
 #include "core/color_file.h"
 #include "core/failure.h"
 #include "core/name_pool.h"
@@ -124,7 +125,7 @@ TEST(NamePool, DrawsOnlyTwoWordNamesWithCapitalInitials) {
          "cru Blue",
          false},
     };
-    for (const auto& c : cases) EXPECT_EQ(IsDrawableName(c.name), c.drawable) << '"' << c.name << '"';
+    for (const auto& c : cases) EXPECT_EQ(IsTwoWordName(c.name), c.drawable) << '"' << c.name << '"';
 }
 
 NamePool PoolOf(const Names& names) {

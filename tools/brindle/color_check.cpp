@@ -4,21 +4,14 @@
 #include <cstdio>
 #include <unordered_set>
 
+#include "brindle/item_texts.hpp"
+
 #include "escape.h"
 
 namespace brindle::viewer {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
-
-// The library's rule: exactly one space, not last, both initials A to Z.
-bool IsDrawable(std::string_view name) {
-    const std::size_t space = name.find(' ');
-    return space != std::string_view::npos && space == name.rfind(' ') && space + 1 < name.size() &&
-           IsCapital(name.front()) && IsCapital(name[space + 1]);
-}
 
 std::string HexByte(unsigned char byte) {
     char text[8];
@@ -59,7 +52,7 @@ std::string RuleBroken(std::string_view name) {
     if (space == std::string_view::npos || space != name.rfind(' ') || space == 0 || space + 1 == name.size()) {
         return "not two words split by one space";
     }
-    if (!IsCapital(name.front())) return "the first word does not start with a capital A to Z";
+    if (!IsCapitalLetter(name.front())) return "the first word does not start with a capital A to Z";
     return "the second word does not start with a capital A to Z";
 }
 
@@ -92,7 +85,7 @@ public:
                               std::to_string(NameLimit));
         }
         AddFaults(line, reasons);
-        if (IsDrawable(line)) {
+        if (IsTwoWordName(line)) {
             ++check_.drawable;
             if (different_.insert(std::string(line)).second) {
                 ++check_.initials[line.front() - 'A'][line[line.find(' ') + 1] - 'A'];
