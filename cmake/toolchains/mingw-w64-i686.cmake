@@ -9,6 +9,14 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86)
 
 set(BRINDLE_MINGW_TRIPLE i686-w64-mingw32)
+# What the rest of the build needs to know of the target, kept here so that
+# another Windows target is one more toolchain file: the machine name of
+# llvm-dlltool, the clang target of an MSVC-ABI client and the platform name
+# of the package.
+set(BRINDLE_DLLTOOL_MACHINE i386)
+set(BRINDLE_MSVC_TARGET i686-pc-windows-msvc)
+set(BRINDLE_PACKAGE_PLATFORM win32)
+
 set(BRINDLE_MINGW_THREADS win32 CACHE STRING "Threading variant of the MinGW-w64 compilers (win32 or posix)")
 
 set(CMAKE_C_COMPILER ${BRINDLE_MINGW_TRIPLE}-gcc-${BRINDLE_MINGW_THREADS})
