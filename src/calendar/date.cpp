@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "brindle/item_texts.hpp"
+#include "calendar/calendar_draws.h"
 #include "calendar/local_bounds.h"
 #include "calendar/local_clock.h"
 #include "calendar/plain_text.h"
@@ -58,6 +59,11 @@ Date Date::Today() {
 }
 
 Date Date::RandomDate(const Date& first, const Date& last) {
+    CalendarDraws draws(1);
+    return RandomDate(first, last, draws);
+}
+
+Date Date::RandomDate(const Date& first, const Date& last, CalendarDraws& draws) {
     if (first == last) return first;
     // From the first second of the first date to the last second of the last
     // one, as local wall-clock times, so that every date in between weighs
@@ -67,10 +73,10 @@ Date Date::RandomDate(const Date& first, const Date& last) {
     upper.tm_hour = 23;
     upper.tm_min = 59;
     upper.tm_sec = 59;
-    auto [from, to] = DateDrawBounds.Seconds(lower, upper);
+    auto [from, to] = DateDrawBounds.Seconds(lower, upper, draws.Zone());
     if (to < from) std::swap(from, to);
 
-    const std::tm local = LocalFromSeconds(DrawSecondBetween(from, to));
+    const std::tm local = LocalFromSeconds(DrawSecondBetween(from, to, draws));
     return Date(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "calendar/calendar_draws.h"
 #include "calendar/local_bounds.h"
 #include "calendar/local_clock.h"
 #include "calendar/plain_text.h"
@@ -23,6 +24,11 @@ Time Time::Now() {
 }
 
 Time Time::RandomTime() {
+    CalendarDraws draws(1);
+    return RandomTime(draws);
+}
+
+Time Time::RandomTime(CalendarDraws& draws) {
     // 1 February 2019, from its first to its last second, taken as standard time.
     std::tm first{};
     first.tm_mday = 1;
@@ -34,8 +40,8 @@ Time Time::RandomTime() {
     last.tm_min = 59;
     last.tm_sec = 59;
 
-    const auto [from, to] = TimeDrawBounds.Seconds(first, last);
-    const std::int64_t drawn = DrawSecondBetween(from, to);
+    const auto [from, to] = TimeDrawBounds.Seconds(first, last, draws.Zone());
+    const std::int64_t drawn = DrawSecondBetween(from, to, draws);
     const std::tm local = LocalFromSeconds(drawn);
     return Time(local.tm_hour, local.tm_min, local.tm_sec);
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "brindle/item_types.hpp"
+#include "calendar/calendar_draws.h"
 #include "core/failure.h"
 #include "core/identifiers.h"
 #include "core/limits.h"
@@ -38,15 +39,24 @@ void RequireDistinctIds(int nItems) {
 } // namespace
 
 void* Generator::CreateItem(int itemType, const char* id) {
+    CalendarDraws draws(1);
+    return CreateItem(itemType, id, draws);
+}
+
+void* Generator::CreateItem(int itemType, const char* id, CalendarDraws& draws) {
     OwnedText text = id != nullptr ? CopyClientId(id) : RandomId();
     void* item = nullptr;
-    const bool known =
-        VisitItemType(itemType, [&](auto tag) { item = BuildItem<typename decltype(tag)::type>(std::move(text)); });
+    const bool known = VisitItemType(
+        itemType, [&](auto tag) { item = BuildItem<typename decltype(tag)::type>(std::move(text), draws); });
     if (!known) throw Failure(message::IllegalItemType);
     return item;
 }
 
 void* Generator::CreateStruct(int structKind, int itemType, int nItems) {
+    return CreateStruct(structKind, itemType, nItems, SourceSeeds());
+}
+
+void* Generator::CreateStruct(int structKind, int itemType, int nItems, SeedReader& seeds) {
     if (structKind < FirstStructKind || structKind > LastStructKind) throw Failure(message::IllegalStructType);
     if (itemType < FirstItemType || itemType > LastItemType) throw Failure(message::IllegalItemType);
     if (nItems < MinItemCount || nItems > MaxItemCount) throw Failure(message::IllegalItemCount);
@@ -54,8 +64,9 @@ void* Generator::CreateStruct(int structKind, int itemType, int nItems) {
 
     void* root = nullptr;
     VisitStructKind(structKind, [&](auto shape) {
-        VisitItemType(itemType,
-                      [&](auto tag) { root = BuildStruct<decltype(shape), typename decltype(tag)::type>(nItems); });
+        VisitItemType(itemType, [&](auto tag) {
+            root = BuildStruct<decltype(shape), typename decltype(tag)::type>(nItems, seeds);
+        });
     });
     return root;
 }
