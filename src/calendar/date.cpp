@@ -1,6 +1,5 @@
 #include "calendar/date.h"
 
-#include <charconv>
 #include <cstring>
 #include <iomanip>
 #include <stdexcept>
@@ -115,17 +114,14 @@ bool Date::operator<(const Date& other) const {
     return std::tie(Year, Month, Day) < std::tie(other.Year, other.Month, other.Day);
 }
 
+PlainText PlainTextOf(const Date& date) {
+    PlainText text;
+    text.Number(date.GetDay()).Character('-').Number(date.GetMonth()).Character('-').Number(date.GetYear(), false);
+    return text;
+}
+
 std::ostream& operator<<(std::ostream& out, const Date& date) {
-    if (WritesPlainDigits(out)) {
-        char text[16]; // two digits, '-', two digits, '-', a year of up to ten digits
-        char* const limit = text + sizeof text;
-        char* end = PutDigits(text, limit, date.GetDay());
-        *end++ = '-';
-        end = PutDigits(end, limit, date.GetMonth());
-        *end++ = '-';
-        end = std::to_chars(end, limit, date.GetYear()).ptr;
-        return WritePlainText(out, text, static_cast<std::size_t>(end - text));
-    }
+    if (WritesPlainDigits(out)) return WritePlainText(out, PlainTextOf(date));
     return out << std::setfill('0') << std::setw(2) << date.GetDay() << '-' << std::setfill('0') << std::setw(2)
                << date.GetMonth() << '-' << date.GetYear();
 }

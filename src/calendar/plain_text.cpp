@@ -15,15 +15,26 @@ bool WritesPlainDigits(std::ostream& out) {
            out.getloc() == std::locale::classic();
 }
 
-char* PutDigits(char* text, char* end, std::int32_t value) {
-    if (value < 10) *text++ = '0';
-    return std::to_chars(text, end, value).ptr;
+PlainText& PlainText::Number(std::int32_t value, bool pad) {
+    char* at = text_ + length_;
+    if (pad && value < 10) *at++ = '0';
+    length_ = static_cast<std::size_t>(std::to_chars(at, text_ + Room, value).ptr - text_);
+    return *this;
 }
 
-std::ostream& WritePlainText(std::ostream& out, const char* text, std::size_t length) {
+PlainText& PlainText::Character(char c) {
+    text_[length_++] = c;
+    return *this;
+}
+
+void LeaveAsAfterATextForm(std::ostream& out) {
     out.fill('0');
     out.width(0);
-    return out.write(text, static_cast<std::streamsize>(length));
+}
+
+std::ostream& WritePlainText(std::ostream& out, const PlainText& text) {
+    LeaveAsAfterATextForm(out);
+    return out.write(text.View().data(), static_cast<std::streamsize>(text.View().size()));
 }
 
 } // namespace brindle

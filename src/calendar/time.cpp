@@ -74,17 +74,14 @@ bool Time::operator<(const Time& other) const {
     return std::tie(Hour, Min, Sec) < std::tie(other.Hour, other.Min, other.Sec);
 }
 
+PlainText PlainTextOf(const Time& time) {
+    PlainText text;
+    text.Number(time.GetHour()).Character(':').Number(time.GetMin()).Character(':').Number(time.GetSec());
+    return text;
+}
+
 std::ostream& operator<<(std::ostream& out, const Time& time) {
-    if (WritesPlainDigits(out)) {
-        char text[8];
-        char* const limit = text + sizeof text;
-        char* end = PutDigits(text, limit, time.GetHour());
-        *end++ = ':';
-        end = PutDigits(end, limit, time.GetMin());
-        *end++ = ':';
-        end = PutDigits(end, limit, time.GetSec());
-        return WritePlainText(out, text, static_cast<std::size_t>(end - text));
-    }
+    if (WritesPlainDigits(out)) return WritePlainText(out, PlainTextOf(time));
     return out << std::setfill('0') << std::setw(2) << time.GetHour() << ':' << std::setfill('0') << std::setw(2)
                << time.GetMin() << ':' << std::setfill('0') << std::setw(2) << time.GetSec();
 }
