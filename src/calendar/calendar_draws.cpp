@@ -23,6 +23,8 @@ SeedReader& SourceSeeds() {
 CalendarDraws::CalendarDraws(int drawsAhead, SeedReader& seeds)
     : seeds_(seeds), zone_(FollowedZone.Follow()), drawsAhead_(drawsAhead) {}
 
+CalendarDraws::~CalendarDraws() { FollowedZone.Settle(); }
+
 PrimedSeed CalendarDraws::Next() {
     if (taken_ == filled_) Refill();
     if (taken_ == filled_) std::rethrow_exception(failedRead_);

@@ -37,6 +37,7 @@ public:
     // Follows the process's time zone (it cannot change during a call).
     // drawsAhead: how many draws the call makes at least, from now on.
     explicit CalendarDraws(int drawsAhead, SeedReader& seeds = SourceSeeds());
+    ~CalendarDraws();
     CalendarDraws(const CalendarDraws&) = delete;
     CalendarDraws& operator=(const CalendarDraws&) = delete;
 

@@ -14,9 +14,19 @@ public:
     // first and last converted by SecondsFromLocal in the zone the C library
     // holds, whose key LocalZone::Follow gave; kept while the key and the
     // wall-clock times stay the same.
-    std::pair<std::int64_t, std::int64_t> Seconds(const std::tm& first, const std::tm& last, std::uint64_t zone);
+    std::pair<std::int64_t, std::int64_t> Seconds(const std::tm& first, const std::tm& last, std::uint64_t zone) {
+        if (valid_ && zone == zone_ && SameWallClock(first, first_) && SameWallClock(last, last_)) return seconds_;
+        return Convert(first, last, zone);
+    }
 
 private:
+    static bool SameWallClock(const std::tm& a, const std::tm& b) {
+        return a.tm_sec == b.tm_sec && a.tm_min == b.tm_min && a.tm_hour == b.tm_hour && a.tm_mday == b.tm_mday &&
+               a.tm_mon == b.tm_mon && a.tm_year == b.tm_year && a.tm_isdst == b.tm_isdst;
+    }
+
+    std::pair<std::int64_t, std::int64_t> Convert(const std::tm& first, const std::tm& last, std::uint64_t zone);
+
     bool valid_ = false;
     std::uint64_t zone_ = 0;
     std::tm first_{};

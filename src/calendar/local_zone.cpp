@@ -22,14 +22,16 @@ std::uint64_t LocalZone::Follow() {
         return key_;
     }
     const std::int64_t now = CurrentSeconds();
-    if (unsetLoaded_ && now == loadedAt_ && LoadedZone() == loaded_) return key_;
+    if (unsetLoaded_ && now == loadedAt_ && LoadedZone() == settled_) return key_;
     LoadZoneOfTz();
     ++key_;
     textKept_ = false;
     unsetLoaded_ = true;
     loadedAt_ = now;
-    loaded_ = LoadedZone();
+    settled_ = LoadedZone();
     return key_;
 }
+
+void LocalZone::Settle() { settled_ = LoadedZone(); }
 
 } // namespace brindle

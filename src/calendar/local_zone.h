@@ -47,10 +47,17 @@ public:
     // With TZ unset, loading the system's zone looks at its file (a system
     // call), too dear for every call: it is loaded again when the last load
     // was made under a set TZ, when the C library describes another zone
-    // than it did after the last load (the program loaded one itself), and
-    // otherwise once a second, so that a replaced system zone file is
-    // followed within a second. The key changes with every load.
+    // than it did when the last call ended (the program loaded one itself),
+    // and otherwise once a second, so that a replaced system zone file is
+    // followed within a second. The key changes with every load. A zone the
+    // program loaded itself under a set TZ and described exactly as the
+    // system's, and TZ then unset without tzset, is followed within that
+    // second too.
     std::uint64_t Follow();
+
+    // Notes how the C library describes its zone as a call leaves it: its
+    // conversions may rewrite the names.
+    void Settle();
 
 private:
     // A TZ text this long or longer is not kept: its key changes every call.
@@ -61,7 +68,7 @@ private:
     char text_[TextRoom] = {};
     bool unsetLoaded_ = false; // the last load was made with TZ unset
     std::int64_t loadedAt_ = 0;
-    ZoneDescription loaded_;
+    ZoneDescription settled_;
 };
 
 extern LocalZone FollowedZone;

@@ -15,16 +15,8 @@ bool WritesPlainDigits(std::ostream& out) {
            out.getloc() == std::locale::classic();
 }
 
-PlainText& PlainText::Number(std::int32_t value, bool pad) {
-    char* at = text_ + length_;
-    if (pad && value < 10) *at++ = '0';
-    length_ = static_cast<std::size_t>(std::to_chars(at, text_ + Room, value).ptr - text_);
-    return *this;
-}
-
-PlainText& PlainText::Character(char c) {
-    text_[length_++] = c;
-    return *this;
+void PlainText::AppendLong(std::int32_t value) {
+    length_ = static_cast<std::size_t>(std::to_chars(text_ + length_, text_ + Room, value).ptr - text_);
 }
 
 void LeaveAsAfterATextForm(std::ostream& out) {

@@ -34,11 +34,28 @@ public:
 
     // Appends value in decimal, at least two digits with a leading zero
     // when pad is set. value must not be negative.
-    PlainText& Number(std::int32_t value, bool pad = true);
-    PlainText& Character(char c);
+    PlainText& Number(std::int32_t value, bool pad = true) {
+        if (value >= 10 && value < 100) {
+            text_[length_++] = static_cast<char>('0' + value / 10);
+            text_[length_++] = static_cast<char>('0' + value % 10);
+        } else if (value < 10) {
+            if (pad) text_[length_++] = '0';
+            text_[length_++] = static_cast<char>('0' + value);
+        } else {
+            AppendLong(value);
+        }
+        return *this;
+    }
+
+    PlainText& Character(char c) {
+        text_[length_++] = c;
+        return *this;
+    }
 
 private:
-    char text_[Room] = {};
+    void AppendLong(std::int32_t value);
+
+    char text_[Room]; // [0, length_) is set
     std::size_t length_ = 0;
 };
 
