@@ -15,20 +15,6 @@
 namespace brindle {
 namespace {
 
-// Calls visit(Shape{}) with the shape of structure kind 1 to 5; any other
-// kind has been rejected before.
-template <class Visitor>
-void VisitStructKind(int structKind, Visitor&& visit) {
-    switch (structKind) {
-    case 1: visit(Shape1{}); break;
-    case 2: visit(Shape2{}); break;
-    case 3: visit(Shape3{}); break;
-    case 4: visit(Shape4{}); break;
-    case 5: visit(Shape5{}); break;
-    default: break;
-    }
-}
-
 void RequireDistinctIds(int nItems) {
     if (ColorPool.DrawableCount() == 0) throw Failure(message::NoDrawableId);
     if (ColorPool.DistinctDrawableCount() < static_cast<std::size_t>(nItems)) {
