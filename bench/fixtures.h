@@ -11,7 +11,7 @@ enum class Pool {
     Default,   // a copy of the list the library ships with
     Dense,     // 100 of its names and nothing else
     Sparse,    // the same 100 names spread over 1,000,000 lines without a space
-    Different, // 1,000,000 different drawable names
+    Different, // 1,000,000 different drawable names: a dense list
     Large,     // the default list's names again and again, as many as asked for
 };
 

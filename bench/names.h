@@ -6,7 +6,8 @@
 
 namespace brindle::bench {
 
-// How many items each structure benchmark asks for.
+// How many items each structure benchmark asks for. A structure of one item
+// feeds no ratio of the report and is timed in the long run only.
 inline constexpr int StructCounts[] = {1, 10, 100};
 
 // The item types the structure benchmarks are run with: a time of day as text
@@ -24,10 +25,11 @@ inline std::string StructName(int kind, int itemType, int count) {
 
 inline constexpr char DenseDrawName[] = "RandomId/dense:100";
 inline constexpr char SparseDrawName[] = "RandomId/sparse:100_of_1000000";
-inline constexpr char FirstCallLoadName[] = "FirstCall/lines:1000000";
-inline constexpr char GetlineLoadName[] = "GetlineLoop/lines:1000000";
-inline constexpr char FirstStructName[] = "FirstGetStruct/different:1000000";
-inline constexpr char GetlineDifferentName[] = "GetlineLoop/different:1000000";
+inline constexpr char FirstCallSparseName[] = "FirstCall/sparse:100_of_1000000";
+inline constexpr char GetlineSparseName[] = "GetlineLoop/sparse:100_of_1000000";
+inline constexpr char FirstCallDenseName[] = "FirstCall/dense:1000000";
+inline constexpr char FirstStructName[] = "FirstGetStruct/dense:1000000";
+inline constexpr char GetlineDenseName[] = "GetlineLoop/dense:1000000";
 inline constexpr char LoadPeakName[] = "LoadPeak/large_list";
 
 // Counters every item benchmark reports.

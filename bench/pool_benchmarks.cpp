@@ -109,13 +109,15 @@ void GetlineLoop(benchmark::State& state, const Fixtures& fixtures, Pool pool) {
 void RegisterPoolBenchmarks(Fixtures& fixtures) {
     benchmark::RegisterBenchmark(DenseDrawName, Draw, std::ref(fixtures), Pool::Dense);
     benchmark::RegisterBenchmark(SparseDrawName, Draw, std::ref(fixtures), Pool::Sparse);
-    benchmark::RegisterBenchmark(FirstCallLoadName, FirstCall, std::ref(fixtures), Pool::Sparse, 0)
+    benchmark::RegisterBenchmark(FirstCallSparseName, FirstCall, std::ref(fixtures), Pool::Sparse, 0)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(GetlineLoadName, GetlineLoop, std::cref(fixtures), Pool::Sparse)
+    benchmark::RegisterBenchmark(GetlineSparseName, GetlineLoop, std::cref(fixtures), Pool::Sparse)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(FirstCallDenseName, FirstCall, std::ref(fixtures), Pool::Different, 0)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(FirstStructName, FirstCall, std::ref(fixtures), Pool::Different, 1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(GetlineDifferentName, GetlineLoop, std::cref(fixtures), Pool::Different)
+    benchmark::RegisterBenchmark(GetlineDenseName, GetlineLoop, std::cref(fixtures), Pool::Different)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(LoadPeakName, LoadPeak, std::ref(fixtures))
         ->Unit(benchmark::kMillisecond)
