@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/name_pool.h"
+
 namespace brindle::bench {
 
 enum class Pool {
@@ -39,6 +41,9 @@ public:
     // call would (from the current directory) unless it is loaded already,
     // and starts the library if nothing has yet.
     void Use(Pool pool);
+
+    // pool's list loaded into a pool of its own, as the first call loads it.
+    NamePool Load(Pool pool) const;
 
     // Makes the current directory pool's, without loading anything: for
     // benchmarks that load the list themselves. The next Use loads again.

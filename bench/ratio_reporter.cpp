@@ -69,6 +69,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
                             CounterOr(run.counters, OwnedCounter, 0),
                             CounterOr(run.counters, VersusFloorCounter, 0),
                             CounterOr(run.counters, VersusLimitCounter, 0),
+                            CounterOr(run.counters, VersusDenseCounter, 0),
                             CounterOr(run.counters, PeakCounter, 0),
                             CounterOr(run.counters, HeldCounter, 0)};
         Measured& measured = measured_[run.run_name.function_name];
@@ -92,8 +93,8 @@ std::optional<RatioReporter::Sample> RatioReporter::Typical(const std::string& n
         return Median(values);
     };
     return Sample{median(&Sample::secondsPerItem), median(&Sample::allocsPerItem), median(&Sample::ownedPerItem),
-                  median(&Sample::versusFloor),    median(&Sample::versusLimit),   median(&Sample::peakPerFile),
-                  median(&Sample::heldPerFile)};
+                  median(&Sample::versusFloor),    median(&Sample::versusLimit),   median(&Sample::versusDense),
+                  median(&Sample::peakPerFile),    median(&Sample::heldPerFile)};
 }
 
 std::optional<double> RatioReporter::Ratio(const std::string& name, const std::string& base) const {
@@ -113,6 +114,12 @@ std::optional<double> RatioReporter::VersusLimit(const std::string& name) const 
     const auto value = Typical(name);
     if (!value || value->versusLimit <= 0) return std::nullopt;
     return value->versusLimit;
+}
+
+std::optional<double> RatioReporter::SparseToDense() const {
+    const auto value = Typical(SparseBesideDenseName);
+    if (!value || value->versusDense <= 0) return std::nullopt;
+    return value->versusDense;
 }
 
 std::string RatioReporter::Judged(std::optional<double> ratio, double target) {
@@ -166,9 +173,8 @@ void RatioReporter::PrintStructureRatios(std::ostream& out) {
 
 void RatioReporter::PrintPoolRatios(std::ostream& out) {
     out << "\n| comparison | ratio | target |\n|---|---|---|\n"
-        << "| identifier draw, sparse pool / dense pool | "
-        << Judged(Ratio(SparseDrawName, DenseDrawName), SparseToDenseTarget)
-        << " | <= " << Fixed(SparseToDenseTarget, 1) << " |\n"
+        << "| identifier draw, sparse pool / dense pool drawn beside it | "
+        << Judged(SparseToDense(), SparseToDenseTarget) << " | <= " << Fixed(SparseToDenseTarget, 1) << " |\n"
         << "| first call loading 1,000,000 lines, 100 of them drawable (sparse) / getline loop over that file | "
         << Judged(Ratio(FirstCallSparseName, GetlineSparseName), LoadToGetlineTarget)
         << " | <= " << Fixed(LoadToGetlineTarget, 1) << " |\n"
