@@ -24,23 +24,18 @@ void PlainPass1(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
     FirstOutputPass<std::uint32_t, 1>(seeds, outputs);
 }
 
-__attribute__((target("sse2"))) void Sse2Pass4(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
-    FirstOutputPass<Lanes4, 4>(seeds, outputs);
+// Each instruction set's pass over Lanes seeds held in Words.
+template <class Word, std::size_t Lanes>
+__attribute__((target("sse2"))) void Sse2Pass(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
+    FirstOutputPass<Word, Lanes>(seeds, outputs);
 }
-__attribute__((target("sse2"))) void Sse2Pass16(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
-    FirstOutputPass<Lanes4, 16>(seeds, outputs);
+template <class Word, std::size_t Lanes>
+__attribute__((target("sse4.1"))) void Sse41Pass(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
+    FirstOutputPass<Word, Lanes>(seeds, outputs);
 }
-__attribute__((target("sse4.1"))) void Sse41Pass4(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
-    FirstOutputPass<Lanes4, 4>(seeds, outputs);
-}
-__attribute__((target("sse4.1"))) void Sse41Pass16(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
-    FirstOutputPass<Lanes4, 16>(seeds, outputs);
-}
-__attribute__((target("avx2"))) void Avx2Pass4(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
-    FirstOutputPass<Lanes4, 4>(seeds, outputs);
-}
-__attribute__((target("avx2"))) void Avx2Pass16(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
-    FirstOutputPass<Lanes8, 16>(seeds, outputs);
+template <class Word, std::size_t Lanes>
+__attribute__((target("avx2"))) void Avx2Pass(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
+    FirstOutputPass<Word, Lanes>(seeds, outputs);
 }
 
 bool Always() noexcept { return true; }
@@ -61,9 +56,9 @@ bool HasAvx2() noexcept {
 // A single lane gains nothing from vectors: every set takes the plain one.
 const FirstOutputPasses Sets[] = {
     {"plain", PlainPass1, PlainPass<4>, PlainPass<16>, Always},
-    {"sse2", PlainPass1, Sse2Pass4, Sse2Pass16, HasSse2},
-    {"sse4.1", PlainPass1, Sse41Pass4, Sse41Pass16, HasSse41},
-    {"avx2", PlainPass1, Avx2Pass4, Avx2Pass16, HasAvx2},
+    {"sse2", PlainPass1, Sse2Pass<Lanes4, 4>, Sse2Pass<Lanes4, 16>, HasSse2},
+    {"sse4.1", PlainPass1, Sse41Pass<Lanes4, 4>, Sse41Pass<Lanes4, 16>, HasSse41},
+    {"avx2", PlainPass1, Avx2Pass<Lanes4, 4>, Avx2Pass<Lanes8, 16>, HasAvx2},
 };
 
 } // namespace
