@@ -50,5 +50,6 @@ install(FILES ${PROJECT_BINARY_DIR}/brindle.pc
   COMPONENT Development)
 
 if(WIN32)
+  include(BrindleWindowsPackage)
   include(BrindlePackage)
 endif()

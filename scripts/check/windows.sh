@@ -25,9 +25,10 @@ if ! command -v i686-w64-mingw32-g++-win32 >/dev/null 2>&1; then
     { echo "installing MinGW-w64 failed"; exit 1; }
 fi
 
-# LLVM 14 makes brindle.lib (llvm-dlltool) and builds the MSVC-ABI client
-# (clang, lld-link).
-llvm_tools="clang-14:clang-14 lld-link-14:lld-14 llvm-dlltool-14:llvm-14"
+# LLVM 14 makes brindle.lib (llvm-dlltool) and builds the MSVC-ABI clients
+# (clang, lld-link; and for the CMake project on the package clang-cl with
+# llvm-lib, llvm-rc and llvm-mt, which come with llvm-dlltool).
+llvm_tools="clang-14:clang-14 clang-cl-14:clang-tools-14 lld-link-14:lld-14 llvm-dlltool-14:llvm-14"
 for tool in $llvm_tools; do
   command -v "${tool%%:*}" >/dev/null 2>&1 && continue
   can_install || skip "${tool%%:*} (package ${tool#*:}) is missing; installing it needs root and apt-get"
