@@ -1,7 +1,7 @@
 # Builds the Windows package with cpack and fails unless it holds what a
 # Visual Studio or MinGW-w64 user needs, under its one top folder.
 #   cmake -DCPACK=<cpack> -DCONFIG=<CPackConfig.cmake> -DOUTPUT=<dir>
-#         -DNAME=brindle-<version>-win32 -P check_package.cmake
+#         -DNAME=brindle-<version>-<platform> -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${OUTPUT})
 execute_process(COMMAND ${CPACK} -G ZIP --config ${CONFIG} -B ${OUTPUT} OUTPUT_VARIABLE log ERROR_VARIABLE log
