@@ -6,7 +6,8 @@
 # Leaves the package unpacked in <dir>/unpacked for the tests that use it.
 #   cmake -DCPACK=<cpack> -DCONFIG=<CPackConfig.cmake> -DOUTPUT=<dir>
 #         -DNAME=brindle-<version>-<platform> -DOBJDUMP=<objdump>
-#         -DBUILT_LIBRARY=<the build's brindle.dll> -DLICENSE=<LICENSE> -P check_package.cmake
+#         -DBUILT_LIBRARY=<the build's brindle.dll> -DSYMBOL_PREFIX=<_ on x86, none on x64>
+#         -DLICENSE=<LICENSE> -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${OUTPUT})
 execute_process(COMMAND ${CPACK} -G ZIP --config ${CONFIG} -B ${OUTPUT} OUTPUT_VARIABLE log ERROR_VARIABLE log
@@ -57,7 +58,7 @@ if(headers MATCHES "\n\\[ *[0-9]+\\]\\(sec ")
   list(APPEND problems "its brindle.dll has a symbol table")
 endif()
 execute_process(COMMAND ${OBJDUMP} -t ${BUILT_LIBRARY} OUTPUT_VARIABLE built_symbols)
-if(NOT built_symbols MATCHES "_GetItem\n")
+if(NOT built_symbols MATCHES " ${SYMBOL_PREFIX}GetItem\n")
   list(APPEND problems "the build's brindle.dll lost its symbols")
 endif()
 file(SIZE ${library} packed_size)
