@@ -59,6 +59,7 @@ install(FILES ${PROJECT_BINARY_DIR}/brindle.pc
   COMPONENT Development)
 
 if(WIN32)
+  include(BrindleWindowsPackage)
   include(BrindlePackage)
 elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   include(BrindleLinuxPackages)

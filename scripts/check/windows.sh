@@ -28,10 +28,13 @@ need() {
 }
 
 # MinGW-w64 for each target; LLVM 14 makes brindle.lib (llvm-dlltool) and
-# builds the MSVC-ABI clients (clang, lld-link).
+# builds the MSVC-ABI clients (clang, lld-link; and for the CMake project on
+# the package clang-cl with llvm-lib, llvm-rc and llvm-mt, which come with
+# llvm-dlltool).
 need i686-w64-mingw32-g++-win32 g++-mingw-w64-i686 binutils-mingw-w64-i686
 need x86_64-w64-mingw32-g++-win32 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
 need clang-14 clang-14
+need clang-cl-14 clang-tools-14
 need lld-link-14 lld-14
 need llvm-dlltool-14 llvm-14
 
