@@ -46,8 +46,12 @@ class CalendarEngine : public ::testing::Test {};
 using Engines = ::testing::Types<LazyFromSeed, PrimedFromSeed>;
 TYPED_TEST_SUITE(CalendarEngine, Engines);
 
+TYPED_TEST(CalendarEngine, FirstOutputsMatchTheStandardEngine) {
+    EXPECT_EQ(OutputMismatch<TypeParam>(TestSeeds(20000), 3), "");
+}
+
 TYPED_TEST(CalendarEngine, OutputsFarPastTheFirstMatchTheStandardEngine) {
-    EXPECT_EQ(OutputMismatch<TypeParam>(TestSeeds(20)), "");
+    EXPECT_EQ(OutputMismatch<TypeParam>(TestSeeds(20), 3 * 624 + 7), "");
 }
 
 TYPED_TEST(CalendarEngine, StandardDistributionDrawsMatchTheStandardEngine) {

@@ -68,14 +68,14 @@ struct PrimedFromSeed {
     PrimedMt19937 engine;
 };
 
-// The first outputs, far past the part a lazy or primed engine computes
-// its own way.
+// The first outputs of each seed's engine: a few over many seeds, or far
+// past the part a lazy or primed engine computes its own way.
 template <class Made>
-std::string OutputMismatch(const std::vector<std::uint32_t>& seeds) {
+std::string OutputMismatch(const std::vector<std::uint32_t>& seeds, int outputs) {
     for (const std::uint32_t seed : seeds) {
         std::mt19937 expected(seed);
         Made made(seed);
-        for (int k = 0; k < 3 * 624 + 7; ++k) {
+        for (int k = 0; k < outputs; ++k) {
             if (made.engine() != expected()) {
                 return std::string(Made::Name) + ", seed " + std::to_string(seed) + ", output " + std::to_string(k);
             }

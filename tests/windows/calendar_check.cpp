@@ -19,7 +19,8 @@ int main() {
     checks.That(pass.empty(), "side-by-side first outputs: " + pass);
     checks.That(setsRun >= 1, "an instruction set to run");
     for (const std::string& mismatch :
-         {OutputMismatch<LazyFromSeed>(TestSeeds(20)), OutputMismatch<PrimedFromSeed>(TestSeeds(20)),
+         {OutputMismatch<LazyFromSeed>(TestSeeds(20), 3 * 624 + 7),
+          OutputMismatch<PrimedFromSeed>(TestSeeds(20), 3 * 624 + 7),
           DistributionMismatch<LazyFromSeed>(TestSeeds(2000)), DistributionMismatch<PrimedFromSeed>(TestSeeds(2000))}) {
         checks.That(mismatch.empty(), "engine outputs: " + mismatch);
     }
