@@ -104,7 +104,9 @@ done
 
 echo "Debian packages: lintian"
 status=0
-lintian --fail-on error --display-level '>=warning' --show-overrides \
+# lintian leaves a scratch file of its own in TMPDIR: keep it in ours.
+mkdir -p "$work/lintian-tmp"
+TMPDIR="$work/lintian-tmp" lintian --fail-on error --display-level '>=warning' --show-overrides \
   "$(deb_of "$runtime")" "$(deb_of libbrindle-dev)" "$(deb_of brindle)" >"$work/lintian.out" 2>&1 || status=$?
 grep -v '^running with root privileges' "$work/lintian.out" || true
 [ "$status" = 0 ] || fail "lintian found errors (status $status)"
