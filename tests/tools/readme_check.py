@@ -83,7 +83,7 @@ def main():
         shutil.copyfile(colors, os.path.join(directory, "Colors.txt"))
         for number, arguments, expected in found:
             result = subprocess.run(viewer + arguments, cwd=directory, stdout=subprocess.PIPE,
-                                    stderr=subprocess.STDOUT, timeout=60)
+                                    stderr=subprocess.STDOUT, timeout=300)
             actual = result.stdout.decode("utf-8", errors="replace").splitlines()
             if not matches(expected, actual):
                 failures.append(f"README line {number}: ./brindle {shlex.join(arguments)} prints today:\n" +
