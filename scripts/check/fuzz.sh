@@ -107,7 +107,7 @@ for signal in INT TERM KILL; do
     sleep 0.1
     waited=$((waited + 1))
   done
-  kill -s "$signal" "$pid"
+  kill -s "$signal" "$pid" 2>/dev/null || true
   { wait "$pid"; } 2>/dev/null || true
   if ! emptied "$runs/signal-$signal/tmp"; then
     echo "colors_fuzzer ended by SIG$signal left $(listing "$runs/signal-$signal/tmp")in TMPDIR"
