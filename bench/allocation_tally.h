@@ -26,9 +26,10 @@ public:
         return result;
     }
 
-    void Report(benchmark::State& state) const {
-        const double items = static_cast<double>(state.iterations()) * itemsPerCall_;
-        state.counters[ItemsCounter] = itemsPerCall_;
+    // callsPerIteration: how many calls each iteration of the benchmark made.
+    void Report(benchmark::State& state, int callsPerIteration = 1) const {
+        const double items = static_cast<double>(state.iterations()) * itemsPerCall_ * callsPerIteration;
+        state.counters[ItemsCounter] = itemsPerCall_ * callsPerIteration;
         state.counters[AllocsCounter] = static_cast<double>(allocated_) / items;
         state.counters[OwnedCounter] = static_cast<double>(owned_) / items;
     }

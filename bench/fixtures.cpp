@@ -152,6 +152,13 @@ void Fixtures::Use(Pool pool) {
     loaded_ = true;
 }
 
+NamePool Fixtures::Load(Pool pool) const {
+    NamePool loaded;
+    ReadColorNames(ColorsFile(pool).c_str(), loaded);
+    loaded.Trim();
+    return loaded;
+}
+
 void Fixtures::EnterWithoutLoading(Pool pool) {
     if (pool == Pool::Large) WriteLargeList();
     EnterDirectory(Directory(pool));

@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/name_pool.h"
+
 namespace brindle::bench {
 
 enum class Pool {
     Default,   // a copy of the list the library ships with
     Dense,     // 100 of its names and nothing else
     Sparse,    // the same 100 names spread over 1,000,000 lines without a space
-    Different, // 1,000,000 different drawable names
+    Different, // 1,000,000 different drawable names: a dense list
     Large,     // the default list's names again and again, as many as asked for
 };
 
@@ -39,6 +41,9 @@ public:
     // call would (from the current directory) unless it is loaded already,
     // and starts the library if nothing has yet.
     void Use(Pool pool);
+
+    // pool's list loaded into a pool of its own, as the first call loads it.
+    NamePool Load(Pool pool) const;
 
     // Makes the current directory pool's, without loading anything: for
     // benchmarks that load the list themselves. The next Use loads again.

@@ -6,6 +6,9 @@
 
 #include <time.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "brindle/release.hpp"
 #include "fixtures.h"
 #include "floor.h"
@@ -14,56 +17,71 @@
 
 namespace brindle::bench {
 
-// CPU time of this thread.
+// CPU time of this thread. A read costs about a microsecond on some
+// machines, as much as an item: every clocked stretch therefore holds at
+// least ItemsTimedTogether items.
 inline double ThreadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+inline constexpr int ItemsTimedTogether = 128;
+
+// One floor item for every FloorShare items of the library's: the floor
+// costs ten times as much and needs fewer samples to be steady, and the
+// suite stays short.
+inline constexpr int FloorShare = 8;
+
+// The calls of one clocked stretch, for calls of itemsPerCall items each.
+constexpr int CallsTimedTogether(int itemsPerCall) { return (ItemsTimedTogether + itemsPerCall - 1) / itemsPerCall; }
+
 // The library's cost against the floor's and the limit's, paired iteration by
-// iteration: after each timed call the same number of floor items and of
-// limit items is built with the benchmark's timing paused, and all three are
-// clocked here. A slow spell of the machine then weighs on both sides of a
-// ratio alike.
-template <class ItemT>
+// iteration: after each clocked stretch of library calls, floor items and as
+// many limit items as the calls made (loose or filed, by Limit) are built
+// with the benchmark's timing paused, and all three are clocked here. A slow
+// spell of the machine then weighs on both sides of a ratio alike.
+template <class ItemT, class Limit>
 class FloorPairing {
 public:
-    explicit FloorPairing(const Fixtures& fixtures)
-        : floor_(fixtures.DefaultNames()), limit_(fixtures.DefaultNames()) {}
+    FloorPairing(const Fixtures& fixtures, Limit limit) : floor_(fixtures.DefaultNames()), limit_(std::move(limit)) {}
 
-    template <class Call>
-    void TimedCall(Call&& call) {
+    template <class Calls>
+    void TimedCalls(Calls&& calls) {
         const double start = ThreadSeconds();
-        call();
+        calls();
         librarySeconds_ += ThreadSeconds() - start;
     }
 
-    void FloorBeside(benchmark::State& state, int items) {
+    // items: how many the last TimedCalls made.
+    void BuildBeside(benchmark::State& state, int items) {
         state.PauseTiming();
-        floorSeconds_ += BuildSeconds(floor_, items);
-        limitSeconds_ += BuildSeconds(limit_, items);
+        const int floorItems = std::max(1, items / FloorShare);
+        double start = ThreadSeconds();
+        for (int k = 0; k < floorItems; ++k) ReleaseItem(floor_.Build());
+        floorSeconds_ += ThreadSeconds() - start;
+        start = ThreadSeconds();
+        limit_.Build(items);
+        limitSeconds_ += ThreadSeconds() - start;
+        libraryItems_ += items;
+        floorItems_ += floorItems;
         state.ResumeTiming();
     }
 
     void Report(benchmark::State& state) const {
-        if (floorSeconds_ > 0) state.counters[VersusFloorCounter] = librarySeconds_ / floorSeconds_;
-        if (limitSeconds_ > 0) state.counters[VersusLimitCounter] = librarySeconds_ / limitSeconds_;
+        const double library = librarySeconds_ / libraryItems_;
+        if (floorSeconds_ > 0) state.counters[VersusFloorCounter] = library / (floorSeconds_ / floorItems_);
+        if (limitSeconds_ > 0) state.counters[VersusLimitCounter] = library / (limitSeconds_ / libraryItems_);
     }
 
 private:
-    template <class Builder>
-    static double BuildSeconds(Builder& builder, int items) {
-        const double start = ThreadSeconds();
-        for (int k = 0; k < items; ++k) ReleaseItem(builder.Build());
-        return ThreadSeconds() - start;
-    }
-
     FloorBuilder<ItemT> floor_;
-    LimitBuilder<ItemT> limit_;
+    Limit limit_;
     double librarySeconds_ = 0;
     double floorSeconds_ = 0;
     double limitSeconds_ = 0;
+    double libraryItems_ = 0;
+    double floorItems_ = 0;
 };
 
 } // namespace brindle::bench

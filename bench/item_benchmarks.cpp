@@ -1,8 +1,11 @@
 // Every benchmark here builds and releases what it measures in each
 // iteration, the floor and the limit alike, so that every side pays for the
 // same releases. GetItem and the structures also report their cost against a
-// floor and a limit paired with them in the same loop.
+// floor and a limit paired with them in the same loop, their calls clocked
+// in stretches of ItemsTimedTogether items at least.
 #include <benchmark/benchmark.h>
+
+#include <utility>
 
 #include "allocation_tally.h"
 #include "brindle.h"
@@ -12,6 +15,7 @@
 #include "floor_pairing.h"
 #include "limit.h"
 #include "names.h"
+#include "structures/shapes.h"
 #include "suite.h"
 
 namespace brindle::bench {
@@ -30,57 +34,62 @@ void Reference(benchmark::State& state, const Fixtures& fixtures) {
     tally.Report(state);
 }
 
-template <class ItemT>
-void Item(benchmark::State& state, Fixtures& fixtures) {
+// GetItem, or one structure kind, for items of type ItemT beside the floor
+// and limit: calls(n) makes n calls and gives false if one failed.
+template <class ItemT, class Limit, class Calls>
+void Paired(benchmark::State& state, Fixtures& fixtures, Limit limit, int itemsPerCall, Calls&& calls) {
     fixtures.Use(Pool::Default);
-    constexpr int itemType = ItemNumber<ItemT>;
-    AllocationTally tally(1);
-    FloorPairing<ItemT> pairing(fixtures);
+    const int callsTogether = CallsTimedTogether(itemsPerCall);
+    AllocationTally tally(itemsPerCall);
+    FloorPairing<ItemT, Limit> pairing(fixtures, std::move(limit));
     for (auto _ : state) {
-        void* item = nullptr;
-        pairing.TimedCall([&] {
-            item = tally.Measure([&] { return GetItem(itemType, nullptr); });
-            ReleaseItem(static_cast<ItemT*>(item));
-        });
-        if (item == nullptr) {
-            state.SkipWithError("GetItem failed");
+        bool made = false;
+        pairing.TimedCalls([&] { made = calls(tally, callsTogether); });
+        if (!made) {
+            state.SkipWithError("a call failed");
             break;
         }
-        pairing.FloorBeside(state, 1);
+        pairing.BuildBeside(state, callsTogether * itemsPerCall);
     }
-    tally.Report(state);
+    tally.Report(state, callsTogether);
     pairing.Report(state);
+}
+
+template <class ItemT>
+void Item(benchmark::State& state, Fixtures& fixtures) {
+    Paired<ItemT>(state, fixtures, LooseLimit<ItemT>(fixtures.DefaultNames()), 1,
+                  [](AllocationTally& tally, int calls) {
+                      bool made = true;
+                      for (int k = 0; k < calls; ++k) {
+                          void* item = tally.Measure([] { return GetItem(ItemNumber<ItemT>, nullptr); });
+                          made = made && item != nullptr;
+                          ReleaseItem(static_cast<ItemT*>(item));
+                      }
+                      return made;
+                  });
 }
 
 using StructCall = void*(BRINDLE_CALL*)(int, int);
 constexpr StructCall StructCalls[] = {GetStruct1, GetStruct2, GetStruct3, GetStruct4, GetStruct5};
 
-template <class ItemT>
+template <class Shape, class ItemT>
 void Struct(benchmark::State& state, Fixtures& fixtures, int kind, int count) {
-    fixtures.Use(Pool::Default);
-    constexpr int itemType = ItemNumber<ItemT>;
     const StructCall call = StructCalls[kind - 1];
-    AllocationTally tally(count);
-    FloorPairing<ItemT> pairing(fixtures);
-    for (auto _ : state) {
-        void* root = nullptr;
-        pairing.TimedCall([&] {
-            root = tally.Measure([&] { return call(itemType, count); });
-            ReleaseStruct(kind, itemType, root);
-        });
-        if (root == nullptr) {
-            state.SkipWithError("GetStruct failed");
-            break;
+    FiledLimit<Shape, ItemT> limit(fixtures.DefaultNames(), count);
+    Paired<ItemT>(state, fixtures, std::move(limit), count, [=](AllocationTally& tally, int calls) {
+        bool made = true;
+        for (int k = 0; k < calls; ++k) {
+            void* root = tally.Measure([=] { return call(ItemNumber<ItemT>, count); });
+            made = made && root != nullptr;
+            ReleaseStruct(kind, ItemNumber<ItemT>, root);
         }
-        pairing.FloorBeside(state, count);
-    }
-    tally.Report(state);
-    pairing.Report(state);
+        return made;
+    });
 }
 
 } // namespace
 
-void RegisterItemBenchmarks(Fixtures& fixtures) {
+void RegisterItemBenchmarks(Fixtures& fixtures, const RunLength& length) {
     const auto isStructType = [](int itemType) {
         for (const int structType : StructItemTypes) {
             if (structType == itemType) return true;
@@ -98,8 +107,11 @@ void RegisterItemBenchmarks(Fixtures& fixtures) {
             if (!isStructType(itemType)) return;
             for (int kind = 1; kind <= 5; ++kind) {
                 for (const int count : StructCounts) {
-                    benchmark::RegisterBenchmark(StructName(kind, itemType, count).c_str(), Struct<ItemT>,
-                                                 std::ref(fixtures), kind, count);
+                    if (count < length.shortestStructure) continue;
+                    VisitStructKind(kind, [&](auto shape) {
+                        benchmark::RegisterBenchmark(StructName(kind, itemType, count).c_str(),
+                                                     Struct<decltype(shape), ItemT>, std::ref(fixtures), kind, count);
+                    });
                 }
             }
         });

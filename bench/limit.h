@@ -1,17 +1,33 @@
-// The limit: the part of the floor that must remain whatever a build does,
-// so that the library's figures also read as ratios to the least it could
-// cost. One seed-source read, the first output of a lazily seeded MT19937
-// engine for the uniform draw, one localtime, the identifier and code draws
-// and the item's allocations; the two bounds of the draw are converted once,
-// when the builder is made.
+// The limit: the least of the floor's work that must remain whatever a build
+// does, so that the library's figures also read as ratios to the least it
+// could cost. The identifier and code draws, the item's allocations, one
+// localtime, and for the drawn second one read of the cheapest source a
+// draw may take its seed from (the library's own choice: the processor's
+// random-number instruction where it has one) and the first output of a
+// fresh MT19937 engine whose seeding chain runs side by side with fifteen
+// others (the library's own passes, the best this processor runs). The two
+// bounds of the draw are converted once, when the builder is made.
+//
+// Beside a structure the limit's items are filed into a structure of the
+// same kind and count by the library's own placement, which any build must
+// do too: the two sides then differ in how their items are made only.
 #pragma once
 
 #include <cstdint>
 #include <ctime>
 #include <random>
 
-#include "calendar/lazy_mt19937.h"
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "brindle/release.hpp"
+#include "calendar/first_outputs.h"
+#include "calendar/primed_mt19937.h"
+#include "calendar/seed_source.h"
 #include "floor.h"
+#include "items/owned_item.h"
+#include "structures/build_struct.h"
 
 namespace brindle::bench {
 
@@ -25,17 +41,62 @@ public:
     }
 
     std::time_t Draw() {
-        LazyMt19937 engine(static_cast<std::uint32_t>(seeds_()));
+        if (next_ == SideBySideLanes) {
+            for (std::uint32_t& seed : seeds_) seed = ProcessSeedSource().Read();
+            FirstOutputs(seeds_, firstOutputs_, SideBySideLanes);
+            next_ = 0;
+        }
+        PrimedMt19937 engine(PrimedSeed{seeds_[next_], firstOutputs_[next_]});
+        ++next_;
         return std::uniform_int_distribution<std::int32_t>(from_, to_)(engine);
     }
 
 private:
     std::int32_t from_ = 0;
     std::int32_t to_ = 0;
-    std::random_device seeds_;
+    std::uint32_t seeds_[SideBySideLanes] = {};
+    std::uint32_t firstOutputs_[SideBySideLanes] = {};
+    std::size_t next_ = SideBySideLanes;
 };
 
 template <class ItemT>
 using LimitBuilder = ReferenceBuilder<ItemT, LimitSeconds<ItemT>>;
+
+// The limit beside GetItem: items built and released one by one.
+template <class ItemT>
+class LooseLimit {
+public:
+    explicit LooseLimit(std::vector<std::string> names) : items_(std::move(names)) {}
+
+    void Build(int items) {
+        for (int k = 0; k < items; ++k) ReleaseItem(items_.Build());
+    }
+
+private:
+    LimitBuilder<ItemT> items_;
+};
+
+// The limit beside a structure of count items shaped by Shape: its items
+// filed into such structures, which are then released.
+template <class Shape, class ItemT>
+class FiledLimit {
+public:
+    FiledLimit(std::vector<std::string> names, int count) : items_(std::move(names)), count_(count) {}
+
+    // items: a multiple of the count.
+    void Build(int items) {
+        for (int made = 0; made < items; made += count_) {
+            detail::PartialStructure<Shape, ItemT> structure(Shape::NewRoot());
+            for (int placed = 0; placed < count_;) {
+                OwnedItem<ItemT> item(items_.Build());
+                if (detail::Place<Shape>(structure.root(), item)) ++placed;
+            }
+        }
+    }
+
+private:
+    LimitBuilder<ItemT> items_;
+    int count_;
+};
 
 } // namespace brindle::bench

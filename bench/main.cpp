@@ -14,54 +14,74 @@
 
 namespace {
 
-// Several short repetitions of every benchmark, shuffled together, so that a
+// Three short repetitions of every benchmark, shuffled together, so that a
 // slow spell of the machine spreads over all of them instead of skewing the
-// ratio of two neighbours; the report takes the medians.
-char defaultRepetitions[] = "--benchmark_repetitions=5";
+// ratio of two neighbours; the report takes the medians. A run takes about
+// a minute. The long run (--long) repeats five times, four times as long
+// each, and adds the structures of one item.
+char defaultRepetitions[] = "--benchmark_repetitions=3";
 char defaultMinTime[] = "--benchmark_min_time=0.05";
+char longRepetitions[] = "--benchmark_repetitions=5";
+char longMinTime[] = "--benchmark_min_time=0.2";
 char defaultInterleaving[] = "--benchmark_enable_random_interleaving=true";
 char defaultAggregatesOnly[] = "--benchmark_display_aggregates_only=true";
 
 // --large_list_names=N: the size of the list whose loading is measured for
-// memory (8,000,000 names unless given), taken out before Google Benchmark
-// sees the flags.
+// memory (8,000,000 names unless given). It and --long are taken out before
+// Google Benchmark sees the flags.
 constexpr char LargeListFlag[] = "--large_list_names=";
+constexpr char LongFlag[] = "--long";
 
-std::vector<char*> WithDefaults(int argc, char** argv, long& largeNames) {
-    std::vector<char*> args{argv[0], defaultRepetitions, defaultMinTime, defaultInterleaving, defaultAggregatesOnly};
+struct Options {
+    long largeNames = brindle::bench::DefaultLargeNames;
+    brindle::bench::RunLength length;
+    std::vector<char*> benchmarkArgs;
+};
+
+Options Parse(int argc, char** argv) {
+    Options options;
+    bool longRun = false;
+    std::vector<char*> given;
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
         if (arg.rfind(LargeListFlag, 0) == 0) {
-            largeNames = std::stol(arg.substr(sizeof LargeListFlag - 1));
+            options.largeNames = std::stol(arg.substr(sizeof LargeListFlag - 1));
+        } else if (arg == LongFlag) {
+            longRun = true;
         } else {
-            args.push_back(argv[k]);
+            given.push_back(argv[k]);
         }
     }
-    args.push_back(nullptr);
-    return args;
+    if (longRun) options.length.shortestStructure = 1;
+    // Flags given later override the defaults.
+    options.benchmarkArgs = {argv[0], longRun ? longRepetitions : defaultRepetitions,
+                             longRun ? longMinTime : defaultMinTime, defaultInterleaving, defaultAggregatesOnly};
+    options.benchmarkArgs.insert(options.benchmarkArgs.end(), given.begin(), given.end());
+    options.benchmarkArgs.push_back(nullptr);
+    return options;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    long largeNames = brindle::bench::DefaultLargeNames;
-    std::vector<char*> args;
+    Options options;
     try {
-        args = WithDefaults(argc, argv, largeNames);
+        options = Parse(argc, argv);
     } catch (const std::exception&) {
         std::cerr << "brindle_bench: " << LargeListFlag << " takes a number of names\n";
         return 1;
     }
-    if (largeNames < 1) {
+    if (options.largeNames < 1) {
         std::cerr << "brindle_bench: the large list needs at least one name\n";
         return 1;
     }
+    std::vector<char*>& args = options.benchmarkArgs;
     int count = static_cast<int>(args.size()) - 1;
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     try {
-        brindle::bench::Fixtures fixtures(largeNames);
-        brindle::bench::RegisterItemBenchmarks(fixtures);
+        brindle::bench::Fixtures fixtures(options.largeNames);
+        brindle::bench::RegisterItemBenchmarks(fixtures, options.length);
         brindle::bench::RegisterPoolBenchmarks(fixtures);
         brindle::bench::RegisterCheckBenchmarks();
         brindle::bench::RatioReporter reporter;

@@ -6,7 +6,8 @@
 
 namespace brindle::bench {
 
-// How many items each structure benchmark asks for.
+// How many items each structure benchmark asks for. A structure of one item
+// feeds no ratio of the report and is timed in the long run only.
 inline constexpr int StructCounts[] = {1, 10, 100};
 
 // The item types the structure benchmarks are run with: a time of day as text
@@ -22,12 +23,12 @@ inline std::string StructName(int kind, int itemType, int count) {
     return "GetStruct" + std::to_string(kind) + "/type:" + std::to_string(itemType) + "/items:" + std::to_string(count);
 }
 
-inline constexpr char DenseDrawName[] = "RandomId/dense:100";
-inline constexpr char SparseDrawName[] = "RandomId/sparse:100_of_1000000";
-inline constexpr char FirstCallLoadName[] = "FirstCall/lines:1000000";
-inline constexpr char GetlineLoadName[] = "GetlineLoop/lines:1000000";
-inline constexpr char FirstStructName[] = "FirstGetStruct/different:1000000";
-inline constexpr char GetlineDifferentName[] = "GetlineLoop/different:1000000";
+inline constexpr char SparseBesideDenseName[] = "RandomId/sparse:100_of_1000000_beside_dense:100";
+inline constexpr char FirstCallSparseName[] = "FirstCall/sparse:100_of_1000000";
+inline constexpr char GetlineSparseName[] = "GetlineLoop/sparse:100_of_1000000";
+inline constexpr char FirstCallDenseName[] = "FirstCall/dense:1000000";
+inline constexpr char FirstStructName[] = "FirstGetStruct/dense:1000000";
+inline constexpr char GetlineDenseName[] = "GetlineLoop/dense:1000000";
 inline constexpr char LoadPeakName[] = "LoadPeak/large_list";
 
 // Counters every item benchmark reports.
@@ -36,6 +37,7 @@ inline constexpr char AllocsCounter[] = "allocs/item";   // blocks allocated per
 inline constexpr char OwnedCounter[] = "owned/item";     // of them, still held by the result per item
 inline constexpr char VersusFloorCounter[] = "vs_floor"; // CPU time against as many floor items beside it
 inline constexpr char VersusLimitCounter[] = "vs_limit"; // CPU time against as many limit items beside it
+inline constexpr char VersusDenseCounter[] = "vs_dense"; // sparse pool's draws against the dense pool's beside them
 
 // Counters of the loading of a large list, against the file's size.
 inline constexpr char PeakCounter[] = "peak/file"; // most heap bytes in use during the load

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "alloc_count.h"
@@ -13,18 +15,46 @@
 #include "core/identifiers.h"
 #include "core/owned_text.h"
 #include "core/process_state.h"
+#include "floor_pairing.h"
 #include "names.h"
 #include "suite.h"
 
 namespace brindle::bench {
 namespace {
 
-void Draw(benchmark::State& state, Fixtures& fixtures, Pool pool) {
-    fixtures.Use(pool);
-    for (auto _ : state) {
+// The seconds of ItemsTimedTogether identifier draws from pool, made the
+// library's colour pool for them.
+double DrawSeconds(NamePool& pool) {
+    std::swap(ColorPool, pool);
+    NameDistribution =
+        std::uniform_int_distribution<std::int32_t>(0, static_cast<std::int32_t>(ColorPool.DrawableCount()) - 1);
+    const double start = ThreadSeconds();
+    for (int k = 0; k < ItemsTimedTogether; ++k) {
         const OwnedText id = TheGenerator.RandomId();
         benchmark::DoNotOptimize(id.get());
     }
+    const double seconds = ThreadSeconds() - start;
+    std::swap(ColorPool, pool);
+    return seconds;
+}
+
+// Identifier draws from the sparse pool and from the dense one, in turns of
+// ItemsTimedTogether draws each within one loop, so that a slow spell of the
+// machine weighs on both alike; the library's own pool is put back after
+// every turn.
+void SparseBesideDense(benchmark::State& state, Fixtures& fixtures) {
+    fixtures.Use(Pool::Default);
+    NamePool sparse = fixtures.Load(Pool::Sparse);
+    NamePool dense = fixtures.Load(Pool::Dense);
+    const auto restore = NameDistribution;
+    double sparseSeconds = 0, denseSeconds = 0;
+    for (auto _ : state) {
+        sparseSeconds += DrawSeconds(sparse);
+        denseSeconds += DrawSeconds(dense);
+    }
+    NameDistribution = restore;
+    state.SetItemsProcessed(state.iterations() * 2 * ItemsTimedTogether);
+    if (denseSeconds > 0) state.counters[VersusDenseCounter] = sparseSeconds / denseSeconds;
 }
 
 constexpr int FirstCallItemType = 3;
@@ -107,15 +137,16 @@ void GetlineLoop(benchmark::State& state, const Fixtures& fixtures, Pool pool) {
 } // namespace
 
 void RegisterPoolBenchmarks(Fixtures& fixtures) {
-    benchmark::RegisterBenchmark(DenseDrawName, Draw, std::ref(fixtures), Pool::Dense);
-    benchmark::RegisterBenchmark(SparseDrawName, Draw, std::ref(fixtures), Pool::Sparse);
-    benchmark::RegisterBenchmark(FirstCallLoadName, FirstCall, std::ref(fixtures), Pool::Sparse, 0)
+    benchmark::RegisterBenchmark(SparseBesideDenseName, SparseBesideDense, std::ref(fixtures));
+    benchmark::RegisterBenchmark(FirstCallSparseName, FirstCall, std::ref(fixtures), Pool::Sparse, 0)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(GetlineLoadName, GetlineLoop, std::cref(fixtures), Pool::Sparse)
+    benchmark::RegisterBenchmark(GetlineSparseName, GetlineLoop, std::cref(fixtures), Pool::Sparse)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(FirstCallDenseName, FirstCall, std::ref(fixtures), Pool::Different, 0)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(FirstStructName, FirstCall, std::ref(fixtures), Pool::Different, 1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(GetlineDifferentName, GetlineLoop, std::cref(fixtures), Pool::Different)
+    benchmark::RegisterBenchmark(GetlineDenseName, GetlineLoop, std::cref(fixtures), Pool::Different)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(LoadPeakName, LoadPeak, std::ref(fixtures))
         ->Unit(benchmark::kMillisecond)

@@ -10,17 +10,32 @@
 namespace brindle::bench {
 namespace {
 
-// The floor's target depends on the time zone: with TZ set the C library's
-// conversions cost more, on the library's side and on the floor's alike.
-constexpr double StructToFloorTarget = 0.3;
-constexpr double StructToFloorTargetWithTz = 0.4;
+// The floor's targets depend on the time zone: with TZ set the floor's
+// conversions cost less (mktime has no zone file to look at) while the
+// library's localtime applies the zone's rules.
+constexpr double StructToFloorTarget = 0.08;
+constexpr double StructToFloorTargetWithTz = 0.17;
 constexpr double StructToLimitTarget = 1.3;
+// GetItem against its floor, item type by type, as this suite measured it
+// (medians of two runs) when every draw read the default seed source and
+// seeded its engine lazily with its stretches of calls clocked as now. A
+// single draw has no other to share its seeding with, so only the seed
+// source is cheaper now: the target is three quarters of it.
+constexpr double GetItemToFloorBefore[] = {0.171, 0.162, 0.158, 0.172, 0.158, 0.154, 0.163, 0.158, 0.165, 0.163};
+constexpr double GetItemToFloorBeforeWithTz[] = {0.329, 0.305, 0.295, 0.327, 0.302, 0.300, 0.320, 0.298, 0.309, 0.306};
+constexpr double GetItemShareOfBefore = 0.75;
 constexpr double LinearTarget = 1.3;
 constexpr double SparseToDenseTarget = 1.3;
 constexpr double LoadToGetlineTarget = 1.5;
 constexpr double PeakToFileTarget = 2.0;
 
-double FloorTarget() { return std::getenv("TZ") != nullptr ? StructToFloorTargetWithTz : StructToFloorTarget; }
+bool TzSet() { return std::getenv("TZ") != nullptr; }
+double FloorTarget() { return TzSet() ? StructToFloorTargetWithTz : StructToFloorTarget; }
+// Measured with TZ=Europe/Berlin where TZ is set.
+double GetItemBefore(int itemType) {
+    const auto index = static_cast<std::size_t>(itemType - 1);
+    return TzSet() ? GetItemToFloorBeforeWithTz[index] : GetItemToFloorBefore[index];
+}
 
 std::string Fixed(double value, int decimals) {
     char text[32];
@@ -54,6 +69,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
                             CounterOr(run.counters, OwnedCounter, 0),
                             CounterOr(run.counters, VersusFloorCounter, 0),
                             CounterOr(run.counters, VersusLimitCounter, 0),
+                            CounterOr(run.counters, VersusDenseCounter, 0),
                             CounterOr(run.counters, PeakCounter, 0),
                             CounterOr(run.counters, HeldCounter, 0)};
         Measured& measured = measured_[run.run_name.function_name];
@@ -77,8 +93,8 @@ std::optional<RatioReporter::Sample> RatioReporter::Typical(const std::string& n
         return Median(values);
     };
     return Sample{median(&Sample::secondsPerItem), median(&Sample::allocsPerItem), median(&Sample::ownedPerItem),
-                  median(&Sample::versusFloor),    median(&Sample::versusLimit),   median(&Sample::peakPerFile),
-                  median(&Sample::heldPerFile)};
+                  median(&Sample::versusFloor),    median(&Sample::versusLimit),   median(&Sample::versusDense),
+                  median(&Sample::peakPerFile),    median(&Sample::heldPerFile)};
 }
 
 std::optional<double> RatioReporter::Ratio(const std::string& name, const std::string& base) const {
@@ -100,20 +116,28 @@ std::optional<double> RatioReporter::VersusLimit(const std::string& name) const 
     return value->versusLimit;
 }
 
+std::optional<double> RatioReporter::SparseToDense() const {
+    const auto value = Typical(SparseBesideDenseName);
+    if (!value || value->versusDense <= 0) return std::nullopt;
+    return value->versusDense;
+}
+
 std::string RatioReporter::Judged(std::optional<double> ratio, double target) {
     if (!ratio) return "-";
+    // Three decimals where the target is a fraction.
+    const int decimals = target < 1 ? 3 : 2;
     if (*ratio <= target) {
         ++met_;
-        return Fixed(*ratio, 2);
+        return Fixed(*ratio, decimals);
     }
     ++missed_;
-    return Fixed(*ratio, 2) + " MISSED";
+    return Fixed(*ratio, decimals) + " MISSED";
 }
 
 void RatioReporter::PrintStructureTable(std::ostream& out, const std::string& title, Reference reference,
                                         double target) {
     out << "\n"
-        << title << " (target <= " << Fixed(target, 1) << "):\n\n"
+        << title << " (target <= " << Fixed(target, 2) << "):\n\n"
         << "| item type | GetStruct1 | GetStruct2 | GetStruct3 | GetStruct4 | GetStruct5 |\n"
         << "|---|---|---|---|---|---|\n";
     for (const int type : StructItemTypes) {
@@ -127,7 +151,7 @@ void RatioReporter::PrintStructureTable(std::ostream& out, const std::string& ti
 void RatioReporter::PrintStructureRatios(std::ostream& out) {
     PrintStructureTable(out,
                         std::string("Cost of a structure of 100 items / 100 floor items built beside it, TZ ") +
-                            (std::getenv("TZ") != nullptr ? "set" : "unset"),
+                            (TzSet() ? "set" : "unset"),
                         &RatioReporter::VersusFloor, FloorTarget());
     PrintStructureTable(out, "Cost of a structure of 100 items / 100 limit items built beside it",
                         &RatioReporter::VersusLimit, StructToLimitTarget);
@@ -149,14 +173,16 @@ void RatioReporter::PrintStructureRatios(std::ostream& out) {
 
 void RatioReporter::PrintPoolRatios(std::ostream& out) {
     out << "\n| comparison | ratio | target |\n|---|---|---|\n"
-        << "| identifier draw, sparse pool / dense pool | "
-        << Judged(Ratio(SparseDrawName, DenseDrawName), SparseToDenseTarget)
-        << " | <= " << Fixed(SparseToDenseTarget, 1) << " |\n"
-        << "| first call loading 1,000,000 lines / getline loop | "
-        << Judged(Ratio(FirstCallLoadName, GetlineLoadName), LoadToGetlineTarget)
+        << "| identifier draw, sparse pool / dense pool drawn beside it | "
+        << Judged(SparseToDense(), SparseToDenseTarget) << " | <= " << Fixed(SparseToDenseTarget, 1) << " |\n"
+        << "| first call loading 1,000,000 lines, 100 of them drawable (sparse) / getline loop over that file | "
+        << Judged(Ratio(FirstCallSparseName, GetlineSparseName), LoadToGetlineTarget)
         << " | <= " << Fixed(LoadToGetlineTarget, 1) << " |\n"
-        << "| first GetStruct from 1,000,000 different names / getline loop | "
-        << Judged(Ratio(FirstStructName, GetlineDifferentName), LoadToGetlineTarget)
+        << "| first call loading 1,000,000 different drawable names (dense) / getline loop over that file | "
+        << Judged(Ratio(FirstCallDenseName, GetlineDenseName), LoadToGetlineTarget)
+        << " | <= " << Fixed(LoadToGetlineTarget, 1) << " |\n"
+        << "| first GetStruct from the dense list / getline loop over that file | "
+        << Judged(Ratio(FirstStructName, GetlineDenseName), LoadToGetlineTarget)
         << " | <= " << Fixed(LoadToGetlineTarget, 1) << " |\n";
 }
 
@@ -171,10 +197,11 @@ void RatioReporter::PrintMemory(std::ostream& out) {
 }
 
 void RatioReporter::PrintItemRatios(std::ostream& out) {
-    out << "\nGetItem / the floor and the limit, the limit / the floor, and allocations per item (owned by the\n"
-        << "item + short-lived):\n\n"
-        << "| item type | GetItem / floor beside it | GetItem / limit beside it | limit / floor | GetItem "
-           "allocations | floor allocations |\n|---|---|---|---|---|---|\n";
+    out << "\nGetItem / the floor (target <= " << Fixed(GetItemShareOfBefore, 2)
+        << " of the ratio before, with the default seed source), GetItem / the limit, the\n"
+           "limit / the floor, and allocations per item (owned by the item + short-lived):\n\n"
+        << "| item type | GetItem / floor beside it | target | GetItem / limit beside it | limit / floor | GetItem "
+           "allocations | floor allocations |\n|---|---|---|---|---|---|---|\n";
     for (int type = 1; type <= 10; ++type) {
         const auto ratio = VersusFloor(GetItemName(type));
         const auto toLimit = VersusLimit(GetItemName(type));
@@ -182,10 +209,11 @@ void RatioReporter::PrintItemRatios(std::ostream& out) {
         const auto item = Typical(GetItemName(type));
         const auto floor = Typical(FloorName(type));
         if (!ratio || !item || !floor) continue;
-        out << "| " << type << " | " << Fixed(*ratio, 2) << " | " << (toLimit ? Fixed(*toLimit, 2) : "-") << " | "
-            << (limitToFloor ? Fixed(*limitToFloor, 2) : "-") << " | " << Fixed(item->ownedPerItem, 0) << " + "
-            << Fixed(item->allocsPerItem - item->ownedPerItem, 2) << " | " << Fixed(floor->ownedPerItem, 0) << " + "
-            << Fixed(floor->allocsPerItem - floor->ownedPerItem, 2) << " |\n";
+        const double target = GetItemShareOfBefore * GetItemBefore(type);
+        out << "| " << type << " | " << Judged(ratio, target) << " | <= " << Fixed(target, 3) << " | "
+            << (toLimit ? Fixed(*toLimit, 2) : "-") << " | " << (limitToFloor ? Fixed(*limitToFloor, 3) : "-") << " | "
+            << Fixed(item->ownedPerItem, 0) << " + " << Fixed(item->allocsPerItem - item->ownedPerItem, 2) << " | "
+            << Fixed(floor->ownedPerItem, 0) << " + " << Fixed(floor->allocsPerItem - floor->ownedPerItem, 2) << " |\n";
     }
 }
 

@@ -25,6 +25,7 @@ private:
         double ownedPerItem = 0;
         double versusFloor = 0; // 0 where the benchmark has no floor beside it
         double versusLimit = 0; // 0 where the benchmark has no limit beside it
+        double versusDense = 0; // 0 where the benchmark has no dense pool beside it
         double peakPerFile = 0; // heap peak of a load against the file's size, where measured
         double heldPerFile = 0; // what the loaded pool holds against the file's size, where measured
     };
@@ -38,6 +39,7 @@ private:
     std::optional<double> Ratio(const std::string& name, const std::string& base) const;
     std::optional<double> VersusFloor(const std::string& name) const;
     std::optional<double> VersusLimit(const std::string& name) const;
+    std::optional<double> SparseToDense() const;
 
     // A ratio of each structure of 100 items, kind by kind and type by type.
     using Reference = std::optional<double> (RatioReporter::*)(const std::string&) const;

@@ -1,6 +1,9 @@
 # Installing: the shared library with its versioned soname, the public
 # headers, the viewer, the default colour list, a CMake package
 # (find_package(Brindle CONFIG) giving Brindle::brindle) and brindle.pc.
+# Three components, as a C library is split into packages: Runtime (the
+# shared library), Development (headers, the .so link, import libraries, the
+# CMake package, brindle.pc) and Viewer (the viewer and the default list).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -8,20 +11,26 @@ set(BRINDLE_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Brindle)
 set(BRINDLE_DATA_DIR ${CMAKE_INSTALL_DATADIR}/brindle)
 
 install(TARGETS brindle EXPORT BrindleTargets
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_COMPONENT Development
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_COMPONENT Development
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
 if(BRINDLE_IMPORT_LIBRARY)
   install(FILES ${BRINDLE_IMPORT_LIBRARY} DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
 endif()
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
-install(FILES ${PROJECT_SOURCE_DIR}/data/Colors.txt DESTINATION ${BRINDLE_DATA_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/data/Colors.txt DESTINATION ${BRINDLE_DATA_DIR} COMPONENT Viewer)
 
 if(TARGET brindle_viewer)
-  # The installed viewer finds the installed library next to it.
-  file(RELATIVE_PATH viewer_to_lib /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_LIBDIR})
-  set_target_properties(brindle_viewer PROPERTIES INSTALL_RPATH "$ORIGIN/${viewer_to_lib}")
-  install(TARGETS brindle_viewer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The installed viewer finds the installed library through a path relative
+  # to its own place, so that the installed tree can be moved; a library
+  # directory the loader searches anyway (as /usr/lib/<multiarch>) needs no
+  # such path, and Debian forbids one there.
+  set(system_library_dirs ${CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES} ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES})
+  if(NOT CMAKE_INSTALL_FULL_LIBDIR IN_LIST system_library_dirs)
+    file(RELATIVE_PATH viewer_to_lib /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_LIBDIR})
+    set_target_properties(brindle_viewer PROPERTIES INSTALL_RPATH "$ORIGIN/${viewer_to_lib}")
+  endif()
+  install(TARGETS brindle_viewer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Viewer)
 endif()
 
 install(EXPORT BrindleTargets
@@ -50,5 +59,8 @@ install(FILES ${PROJECT_BINARY_DIR}/brindle.pc
   COMPONENT Development)
 
 if(WIN32)
+  include(BrindleWindowsPackage)
   include(BrindlePackage)
+elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  include(BrindleLinuxPackages)
 endif()

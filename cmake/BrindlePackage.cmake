@@ -1,5 +1,6 @@
-# The Windows package: `cpack` in the windows-x86 build folder gives
-# brindle-<version>-win32.zip with brindle.dll, both import libraries
+# The Windows package: `cpack` in a Windows build folder (windows-x86 or
+# windows-x64) gives brindle-<version>-<platform>.zip, the platform win32 or
+# win64 as the toolchain file names it, with brindle.dll, both import libraries
 # (brindle.lib for Visual Studio, libbrindle.dll.a for MinGW-w64), the
 # headers, the CMake package and the default colour list.
 set(CPACK_PACKAGE_NAME brindle)

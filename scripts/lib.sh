@@ -46,6 +46,12 @@ has_cmake_package() {
 ensure_googletest() { ensure_installed "has_cmake_package GTest" libgtest-dev libgmock-dev; }
 ensure_benchmark() { ensure_installed "has_cmake_package benchmark" libbenchmark-dev; }
 
+# project_version BUILD_DIR: the project's version, as a configured build
+# has it from project(... VERSION ...).
+project_version() {
+  sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"
+}
+
 # configure_and_build PRESET: configures and builds a CMake preset.
 configure_and_build() {
   cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j "$(jobs)"

@@ -1,5 +1,7 @@
 /* How the entry points are declared: C names, the platform's default C
- * calling convention, exported from the library and imported by clients. */
+ * calling convention, exported from the library and imported by clients.
+ * On 32-bit x86 Windows that is cdecl (the caller removes the arguments);
+ * x64 has one calling convention, which __cdecl names there too. */
 #ifndef BRINDLE_EXPORT_H
 #define BRINDLE_EXPORT_H
 

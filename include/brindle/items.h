@@ -1,11 +1,19 @@
 /* The ten item records and their date and time sub-records.
  *
  * Every record starts with its identifier and code and ends with the link to
- * the next record of a chain. Records and sub-records reached through a
- * pointer come from the single-object allocation (C++ new), texts from the
- * array allocation (new[]); release each part with the matching form: the Id
- * text, then the owned text or sub-record of the third field (for NameDate
- * its Month text first), then the record. brindle/release.hpp does it. */
+ * the next record of a chain. Where its parts come from depends on the
+ * platform:
+ *   Linux: records and sub-records reached through a pointer come from the
+ *     single-object allocation (C++ new), texts from the array allocation
+ *     (new[]); release each part with the matching form, delete or delete[].
+ *   Windows: every part is one block of exactly its size from the C runtime
+ *     of the module (program or DLL) that made the call, so that module
+ *     releases it with its own delete and delete[], or free from C. A module
+ *     without a C runtime of its own (a static one, or none) gets blocks of
+ *     the process heap, for HeapFree(GetProcessHeap(), 0, part).
+ * Release the parts in this order: the Id text, then the owned text or
+ * sub-record of the third field (for NameDate its Month text first), then
+ * the record. brindle/release.hpp does it. */
 #ifndef BRINDLE_ITEMS_H
 #define BRINDLE_ITEMS_H
 

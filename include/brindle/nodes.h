@@ -2,8 +2,10 @@
  * words of their identifiers.
  *
  * Letter is a capital A to Z; letter chains ascend by letter. A table has 26
- * slots, slot k for the letter 'A' + k, and comes from the array allocation
- * (new[]); nodes come from the single-object allocation (new). */
+ * slots, slot k for the letter 'A' + k. On Linux a table comes from the
+ * array allocation (new[]) and a node from the single-object allocation
+ * (new); on Windows each is a block of the C runtime of the module that
+ * made the call, like every part of an item (see brindle/items.h). */
 #ifndef BRINDLE_NODES_H
 #define BRINDLE_NODES_H
 

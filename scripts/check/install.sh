@@ -6,6 +6,7 @@
 set -eu
 cd "$(dirname "$0")/../.."
 . scripts/lib.sh
+. scripts/clients.sh
 
 pkg_config_missing=""
 ensure_packages pkg-config pkgconf || pkg_config_missing=yes
@@ -28,12 +29,7 @@ readelf -d "$prefix/lib/libbrindle.so.1.0.0" | grep -q 'SONAME.*\[libbrindle\.so
   fail "the library's soname is not libbrindle.so.1"
 
 echo "example: find_package(Brindle) against the installed package"
-cmake -S examples -B "$work/example" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" >/dev/null
-cmake --build "$work/example" >/dev/null
-(cd "$work/example" && ./walk_structure) >"$work/example.out" || fail "the example failed: $(cat "$work/example.out")"
-grep -qx '10 items' "$work/example.out" || fail "the example printed: $(cat "$work/example.out")"
-(cd "$work/example" && ./remove_item) >"$work/remove.out" || fail "the checked removal failed: $(cat "$work/remove.out")"
-grep -q ': the structure is sound$' "$work/remove.out" || fail "the checked removal printed: $(cat "$work/remove.out")"
+check_cmake_client "$prefix" "$work/example"
 
 echo "viewer: the installed brindle with the installed colour list"
 mkdir "$work/run"
@@ -48,13 +44,7 @@ if command -v dot >/dev/null 2>&1; then
 fi
 
 echo "viewer: without a Colors.txt at hand, the installed viewer takes the installed list and says so"
-mkdir "$work/empty"
-(cd "$work/empty" && "$prefix/bin/brindle" struct 1 3 12) >"$work/fallback.out" 2>"$work/fallback.err" ||
-  fail "the installed viewer without a Colors.txt failed: $(cat "$work/fallback.out" "$work/fallback.err")"
-grep -q '^Structure 1 of 12 Item3 ' "$work/fallback.out" || fail "the fallback printed: $(head -3 "$work/fallback.out")"
-grep -qF "using the installed list \"$prefix/share/brindle/Colors.txt\"" "$work/fallback.err" ||
-  fail "the fallback said: $(cat "$work/fallback.err")"
-[ -z "$(ls -A "$work/empty")" ] || fail "the viewer left $(ls -A "$work/empty") behind"
+check_viewer_fallback "$prefix/bin/brindle" "$prefix/share/brindle/Colors.txt" "$work/empty"
 (cd "$work/empty" && "$prefix/bin/brindle" colors) >"$work/colors.out" 2>/dev/null ||
   fail "brindle colors of the installed list failed: $(cat "$work/colors.out")"
 grep -q 'largest structure it fills: 100 items' "$work/colors.out" || fail "brindle colors printed: $(head -3 "$work/colors.out")"
@@ -64,13 +54,8 @@ if [ -n "$pkg_config_missing" ]; then
   exit "$SKIP"
 fi
 echo "pkg-config: the example's source built with the flags from brindle.pc"
+check_pkg_config_client "$prefix/lib/pkgconfig" "$(project_version build/default)" "$work/pc"
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
-[ "$(pkg-config --modversion brindle)" = 1.0.0 ] || fail "brindle.pc gives version $(pkg-config --modversion brindle)"
-# shellcheck disable=SC2046 # the flags are meant to split into words
-c++ -std=c++17 -Wall -Wextra -Werror examples/walk_structure.cpp -o "$work/run/pc_client" \
-  $(pkg-config --cflags --libs brindle) -Wl,-rpath,"$(pkg-config --variable=libdir brindle)"
-(cd "$work/run" && ./pc_client) >"$work/pc.out" || fail "the pkg-config client failed: $(cat "$work/pc.out")"
-grep -qx '10 items' "$work/pc.out" || fail "the pkg-config client printed: $(cat "$work/pc.out")"
 colors_file=$(pkg-config --variable=colorsfile brindle)
 cmp -s "$colors_file" "$prefix/share/brindle/Colors.txt" || fail "brindle.pc's colorsfile is \"$colors_file\""
 (cd "$work/empty" && "$prefix/bin/brindle" item 9 --colors "$colors_file") >"$work/colorsfile.out" 2>&1 ||

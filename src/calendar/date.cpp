@@ -1,6 +1,5 @@
 #include "calendar/date.h"
 
-#include <charconv>
 #include <cstring>
 #include <iomanip>
 #include <stdexcept>
@@ -8,6 +7,7 @@
 #include <utility>
 
 #include "brindle/item_texts.hpp"
+#include "calendar/calendar_draws.h"
 #include "calendar/local_bounds.h"
 #include "calendar/local_clock.h"
 #include "calendar/plain_text.h"
@@ -58,6 +58,11 @@ Date Date::Today() {
 }
 
 Date Date::RandomDate(const Date& first, const Date& last) {
+    CalendarDraws draws(1);
+    return RandomDate(first, last, draws);
+}
+
+Date Date::RandomDate(const Date& first, const Date& last, CalendarDraws& draws) {
     if (first == last) return first;
     // From the first second of the first date to the last second of the last
     // one, as local wall-clock times, so that every date in between weighs
@@ -67,10 +72,10 @@ Date Date::RandomDate(const Date& first, const Date& last) {
     upper.tm_hour = 23;
     upper.tm_min = 59;
     upper.tm_sec = 59;
-    auto [from, to] = DateDrawBounds.Seconds(lower, upper);
+    auto [from, to] = DateDrawBounds.Seconds(lower, upper, draws.Zone());
     if (to < from) std::swap(from, to);
 
-    const std::tm local = LocalFromSeconds(DrawSecondBetween(from, to));
+    const std::tm local = LocalFromSeconds(DrawSecondBetween(from, to, draws));
     return Date(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
 }
 
@@ -109,17 +114,14 @@ bool Date::operator<(const Date& other) const {
     return std::tie(Year, Month, Day) < std::tie(other.Year, other.Month, other.Day);
 }
 
+PlainText PlainTextOf(const Date& date) {
+    PlainText text;
+    text.Number(date.GetDay()).Character('-').Number(date.GetMonth()).Character('-').Number(date.GetYear(), false);
+    return text;
+}
+
 std::ostream& operator<<(std::ostream& out, const Date& date) {
-    if (WritesPlainDigits(out)) {
-        char text[16]; // two digits, '-', two digits, '-', a year of up to ten digits
-        char* const limit = text + sizeof text;
-        char* end = PutDigits(text, limit, date.GetDay());
-        *end++ = '-';
-        end = PutDigits(end, limit, date.GetMonth());
-        *end++ = '-';
-        end = std::to_chars(end, limit, date.GetYear()).ptr;
-        return WritePlainText(out, text, static_cast<std::size_t>(end - text));
-    }
+    if (WritesPlainDigits(out)) return WritePlainText(out, PlainTextOf(date));
     return out << std::setfill('0') << std::setw(2) << date.GetDay() << '-' << std::setfill('0') << std::setw(2)
                << date.GetMonth() << '-' << date.GetYear();
 }

@@ -7,6 +7,8 @@
 
 namespace brindle {
 
+class CalendarDraws;
+
 class Date {
 public:
     // Runs SetYear, SetMonth and SetDay in that order, so the day is judged
@@ -20,8 +22,11 @@ public:
     static Date Today();
 
     // A date between first and last, both included, each date weighted by
-    // the length of its local day; equal bounds give that date without a draw.
+    // the length of its local day; equal bounds give that date without a
+    // draw. The engine is the next one of draws, or for the first form one
+    // of its own.
     static Date RandomDate(const Date& first, const Date& last);
+    static Date RandomDate(const Date& first, const Date& last, CalendarDraws& draws);
 
     // Each rejects a bad value with std::out_of_range ("Wrong year",
     // "Wrong month", "Wrong day") and keeps the former value. SetDay judges

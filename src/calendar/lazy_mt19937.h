@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <random>
 
+#include "calendar/mt19937_steps.h"
+
 namespace brindle {
 
 class LazyMt19937 {
@@ -32,8 +34,8 @@ public:
     result_type operator()() noexcept;
 
 private:
-    static constexpr std::size_t Words = 624;
-    static constexpr std::size_t Shift = 397;
+    static constexpr std::size_t Words = mt19937::Words;
+    static constexpr std::size_t Shift = mt19937::Shift;
 
     void SeedUpTo(std::size_t last) noexcept;
 

@@ -1,12 +1,6 @@
 // The two local wall-clock times that bound a draw, as seconds since the
-// epoch, converted once per time zone instead of on every draw.
-//
-// Each conversion (mktime) reads the time zone again, and with TZ unset the
-// C library looks at the system's zone file every time. The result is kept
-// for the TZ text it was made under (or its absence) and made again when
-// that text changes, whether or not the client called tzset; with TZ unset
-// it is made again once a second of wall-clock time, so that a replaced
-// system zone file is followed within a second.
+// epoch, converted once per zone instead of on every draw: with TZ unset a
+// conversion (mktime) looks at the system's zone file each time.
 #pragma once
 
 #include <cstdint>
@@ -17,20 +11,24 @@ namespace brindle {
 
 class LocalBounds {
 public:
-    // first and last converted by SecondsFromLocal, as the current zone has them.
-    std::pair<std::int64_t, std::int64_t> Seconds(const std::tm& first, const std::tm& last);
+    // first and last converted by SecondsFromLocal in the zone the C library
+    // holds, whose key LocalZone::Follow gave; kept while the key and the
+    // wall-clock times stay the same.
+    std::pair<std::int64_t, std::int64_t> Seconds(const std::tm& first, const std::tm& last, std::uint64_t zone) {
+        if (valid_ && zone == zone_ && SameWallClock(first, first_) && SameWallClock(last, last_)) return seconds_;
+        return Convert(first, last, zone);
+    }
 
 private:
-    bool Holds(const std::tm& first, const std::tm& last, const char* zone, std::int64_t now) const;
-    void Keep(const std::tm& first, const std::tm& last, const char* zone, std::int64_t now);
+    static bool SameWallClock(const std::tm& a, const std::tm& b) {
+        return a.tm_sec == b.tm_sec && a.tm_min == b.tm_min && a.tm_hour == b.tm_hour && a.tm_mday == b.tm_mday &&
+               a.tm_mon == b.tm_mon && a.tm_year == b.tm_year && a.tm_isdst == b.tm_isdst;
+    }
 
-    // A TZ text this long or longer is not kept: every draw converts afresh.
-    static constexpr std::size_t ZoneRoom = 128;
+    std::pair<std::int64_t, std::int64_t> Convert(const std::tm& first, const std::tm& last, std::uint64_t zone);
 
     bool valid_ = false;
-    bool zoneSet_ = false;
-    char zone_[ZoneRoom] = {};
-    std::int64_t checkedAt_ = 0; // the wall-clock second of the conversion, for TZ unset
+    std::uint64_t zone_ = 0;
     std::tm first_{};
     std::tm last_{};
     std::pair<std::int64_t, std::int64_t> seconds_;

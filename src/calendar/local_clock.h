@@ -1,5 +1,5 @@
-// The platform's clock, local-time conversions and seed source. Every
-// conversion follows the process's current time zone.
+// The platform's clock and local-time conversions, in the zone the C
+// library holds (see local_zone.h).
 #pragma once
 
 #include <cstdint>
@@ -15,8 +15,5 @@ std::int64_t SecondsFromLocal(std::tm local);
 
 // Seconds since the epoch to the broken-down local time.
 std::tm LocalFromSeconds(std::int64_t seconds);
-
-// One 32-bit value from the non-deterministic seed source.
-std::uint32_t ReadSeed();
 
 } // namespace brindle

@@ -15,15 +15,18 @@ bool WritesPlainDigits(std::ostream& out) {
            out.getloc() == std::locale::classic();
 }
 
-char* PutDigits(char* text, char* end, std::int32_t value) {
-    if (value < 10) *text++ = '0';
-    return std::to_chars(text, end, value).ptr;
+void PlainText::AppendLong(std::int32_t value) {
+    length_ = static_cast<std::size_t>(std::to_chars(text_ + length_, text_ + Room, value).ptr - text_);
 }
 
-std::ostream& WritePlainText(std::ostream& out, const char* text, std::size_t length) {
+void LeaveAsAfterATextForm(std::ostream& out) {
     out.fill('0');
     out.width(0);
-    return out.write(text, static_cast<std::streamsize>(length));
+}
+
+std::ostream& WritePlainText(std::ostream& out, const PlainText& text) {
+    LeaveAsAfterATextForm(out);
+    return out.write(text.View().data(), static_cast<std::streamsize>(text.View().size()));
 }
 
 } // namespace brindle

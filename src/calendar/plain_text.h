@@ -14,18 +14,59 @@
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
+#include <string_view>
 
 namespace brindle {
 
+class Date;
+class Time;
+
 bool WritesPlainDigits(std::ostream& out);
 
-// Puts value in decimal into [text, end), at least two digits with a
-// leading zero, and returns the position after it. value must not be
-// negative and must fit.
-char* PutDigits(char* text, char* end, std::int32_t value);
+// A value's whole text form as the number by number writing gives it on a
+// plain stream.
+class PlainText {
+public:
+    // Day, month and year: two digits, '-', two digits, '-', up to ten.
+    static constexpr std::size_t Room = 16;
 
-// Writes text as the whole text form and leaves fill and width as the
-// number by number writing does.
-std::ostream& WritePlainText(std::ostream& out, const char* text, std::size_t length);
+    std::string_view View() const { return {text_, length_}; }
+
+    // Appends value in decimal, at least two digits with a leading zero
+    // when pad is set. value must not be negative.
+    PlainText& Number(std::int32_t value, bool pad = true) {
+        if (value >= 10 && value < 100) {
+            text_[length_++] = static_cast<char>('0' + value / 10);
+            text_[length_++] = static_cast<char>('0' + value % 10);
+        } else if (value < 10) {
+            if (pad) text_[length_++] = '0';
+            text_[length_++] = static_cast<char>('0' + value);
+        } else {
+            AppendLong(value);
+        }
+        return *this;
+    }
+
+    PlainText& Character(char c) {
+        text_[length_++] = c;
+        return *this;
+    }
+
+private:
+    void AppendLong(std::int32_t value);
+
+    char text_[Room]; // [0, length_) is set
+    std::size_t length_ = 0;
+};
+
+PlainText PlainTextOf(const Time& time);
+PlainText PlainTextOf(const Date& date);
+
+// Leaves fill and width as the number by number writing of a text form does.
+void LeaveAsAfterATextForm(std::ostream& out);
+
+// Writes text as the whole text form, leaving the stream as the number by
+// number writing does.
+std::ostream& WritePlainText(std::ostream& out, const PlainText& text);
 
 } // namespace brindle

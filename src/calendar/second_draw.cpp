@@ -2,15 +2,14 @@
 
 #include <random>
 
-#include "calendar/lazy_mt19937.h"
-#include "calendar/local_clock.h"
+#include "calendar/primed_mt19937.h"
 
 namespace brindle {
 
-std::int64_t DrawSecondBetween(std::int64_t first, std::int64_t last) {
-    LazyMt19937 engine(ReadSeed());
+std::int64_t DrawSecondBetween(std::int64_t first, std::int64_t last, CalendarDraws& draws) {
     std::uniform_int_distribution<std::int32_t> seconds(static_cast<std::int32_t>(first),
                                                         static_cast<std::int32_t>(last));
+    PrimedMt19937 engine(draws.Next());
     return seconds(engine);
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "calendar/calendar_draws.h"
 #include "calendar/local_bounds.h"
 #include "calendar/local_clock.h"
 #include "calendar/plain_text.h"
@@ -23,6 +24,11 @@ Time Time::Now() {
 }
 
 Time Time::RandomTime() {
+    CalendarDraws draws(1);
+    return RandomTime(draws);
+}
+
+Time Time::RandomTime(CalendarDraws& draws) {
     // 1 February 2019, from its first to its last second, taken as standard time.
     std::tm first{};
     first.tm_mday = 1;
@@ -34,8 +40,8 @@ Time Time::RandomTime() {
     last.tm_min = 59;
     last.tm_sec = 59;
 
-    const auto [from, to] = TimeDrawBounds.Seconds(first, last);
-    const std::int64_t drawn = DrawSecondBetween(from, to);
+    const auto [from, to] = TimeDrawBounds.Seconds(first, last, draws.Zone());
+    const std::int64_t drawn = DrawSecondBetween(from, to, draws);
     const std::tm local = LocalFromSeconds(drawn);
     return Time(local.tm_hour, local.tm_min, local.tm_sec);
 }
@@ -68,17 +74,14 @@ bool Time::operator<(const Time& other) const {
     return std::tie(Hour, Min, Sec) < std::tie(other.Hour, other.Min, other.Sec);
 }
 
+PlainText PlainTextOf(const Time& time) {
+    PlainText text;
+    text.Number(time.GetHour()).Character(':').Number(time.GetMin()).Character(':').Number(time.GetSec());
+    return text;
+}
+
 std::ostream& operator<<(std::ostream& out, const Time& time) {
-    if (WritesPlainDigits(out)) {
-        char text[8];
-        char* const limit = text + sizeof text;
-        char* end = PutDigits(text, limit, time.GetHour());
-        *end++ = ':';
-        end = PutDigits(end, limit, time.GetMin());
-        *end++ = ':';
-        end = PutDigits(end, limit, time.GetSec());
-        return WritePlainText(out, text, static_cast<std::size_t>(end - text));
-    }
+    if (WritesPlainDigits(out)) return WritePlainText(out, PlainTextOf(time));
     return out << std::setfill('0') << std::setw(2) << time.GetHour() << ':' << std::setfill('0') << std::setw(2)
                << time.GetMin() << ':' << std::setfill('0') << std::setw(2) << time.GetSec();
 }

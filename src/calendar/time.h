@@ -6,6 +6,8 @@
 
 namespace brindle {
 
+class CalendarDraws;
+
 class Time {
 public:
     // Runs SetHour, SetMin and SetSec in that order; the first bad value
@@ -19,8 +21,10 @@ public:
     static Time Now();
 
     // A time of day drawn uniformly from all 86,400, with an engine seeded
-    // afresh from the seed source.
+    // afresh from the seed source: the next engine of draws, or for the
+    // first form one of its own.
     static Time RandomTime();
+    static Time RandomTime(CalendarDraws& draws);
 
     // Each rejects a value out of range with std::out_of_range ("Wrong hour",
     // "Wrong minutes", "Wrong seconds") and keeps the former value.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "brindle/item_types.hpp"
+#include "calendar/calendar_draws.h"
 #include "core/failure.h"
 #include "core/identifiers.h"
 #include "core/limits.h"
@@ -14,20 +15,6 @@
 namespace brindle {
 namespace {
 
-// Calls visit(Shape{}) with the shape of structure kind 1 to 5; any other
-// kind has been rejected before.
-template <class Visitor>
-void VisitStructKind(int structKind, Visitor&& visit) {
-    switch (structKind) {
-    case 1: visit(Shape1{}); break;
-    case 2: visit(Shape2{}); break;
-    case 3: visit(Shape3{}); break;
-    case 4: visit(Shape4{}); break;
-    case 5: visit(Shape5{}); break;
-    default: break;
-    }
-}
-
 void RequireDistinctIds(int nItems) {
     if (ColorPool.DrawableCount() == 0) throw Failure(message::NoDrawableId);
     if (ColorPool.DistinctDrawableCount() < static_cast<std::size_t>(nItems)) {
@@ -38,15 +25,24 @@ void RequireDistinctIds(int nItems) {
 } // namespace
 
 void* Generator::CreateItem(int itemType, const char* id) {
+    CalendarDraws draws(1);
+    return CreateItem(itemType, id, draws);
+}
+
+void* Generator::CreateItem(int itemType, const char* id, CalendarDraws& draws) {
     OwnedText text = id != nullptr ? CopyClientId(id) : RandomId();
     void* item = nullptr;
-    const bool known =
-        VisitItemType(itemType, [&](auto tag) { item = BuildItem<typename decltype(tag)::type>(std::move(text)); });
+    const bool known = VisitItemType(
+        itemType, [&](auto tag) { item = BuildItem<typename decltype(tag)::type>(std::move(text), draws); });
     if (!known) throw Failure(message::IllegalItemType);
     return item;
 }
 
 void* Generator::CreateStruct(int structKind, int itemType, int nItems) {
+    return CreateStruct(structKind, itemType, nItems, SourceSeeds());
+}
+
+void* Generator::CreateStruct(int structKind, int itemType, int nItems, SeedReader& seeds) {
     if (structKind < FirstStructKind || structKind > LastStructKind) throw Failure(message::IllegalStructType);
     if (itemType < FirstItemType || itemType > LastItemType) throw Failure(message::IllegalItemType);
     if (nItems < MinItemCount || nItems > MaxItemCount) throw Failure(message::IllegalItemCount);
@@ -54,8 +50,9 @@ void* Generator::CreateStruct(int structKind, int itemType, int nItems) {
 
     void* root = nullptr;
     VisitStructKind(structKind, [&](auto shape) {
-        VisitItemType(itemType,
-                      [&](auto tag) { root = BuildStruct<decltype(shape), typename decltype(tag)::type>(nItems); });
+        VisitItemType(itemType, [&](auto tag) {
+            root = BuildStruct<decltype(shape), typename decltype(tag)::type>(nItems, seeds);
+        });
     });
     return root;
 }

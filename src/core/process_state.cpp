@@ -8,6 +8,7 @@
 
 #include "calendar/dates.h"
 #include "calendar/local_bounds.h"
+#include "calendar/local_zone.h"
 #include "calendar/text_stream.h"
 
 namespace brindle {
@@ -23,6 +24,7 @@ const Date FirstDate(1, 1, 2019);
 const Date LastDate(31, 12, 2019);
 LocalBounds TimeDrawBounds;
 LocalBounds DateDrawBounds;
+LocalZone FollowedZone;
 
 bool Initialised = false;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "brindle/items.h"
+#include "calendar/calendar_draws.h"
 #include "calendar/date.h"
 #include "calendar/dates.h"
 #include "calendar/time.h"
@@ -13,14 +14,14 @@
 namespace brindle {
 
 template <class ItemT>
-ItemT* Generator::BuildItem(OwnedText id) {
+ItemT* Generator::BuildItem(OwnedText id, CalendarDraws& draws) {
     OwnedItem<ItemT> item(NewPart<ItemT>());
     item->Id = id.release();
     item->Code = RandomCode();
     if constexpr (CarriesTime<ItemT>) {
-        FillThirdField(*item, Time::RandomTime());
+        FillThirdField(*item, Time::RandomTime(draws));
     } else {
-        FillThirdField(*item, Date::RandomDate(FirstDate, LastDate));
+        FillThirdField(*item, Date::RandomDate(FirstDate, LastDate, draws));
     }
     item->Next = nullptr;
     return item.release();

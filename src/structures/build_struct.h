@@ -8,6 +8,7 @@
 
 #include "brindle/item_texts.hpp"
 #include "brindle/item_types.hpp"
+#include "calendar/calendar_draws.h"
 #include "core/failure.h"
 #include "core/generator.h"
 #include "core/report.h"
@@ -68,12 +69,16 @@ bool Place(typename Shape::Root& root, OwnedItem<ItemT>& item) {
 } // namespace detail
 
 template <class Shape, class ItemT>
-void* Generator::BuildStruct(int nItems) {
+void* Generator::BuildStruct(int nItems, SeedReader& seeds) {
     detail::PartialStructure<Shape, ItemT> structure(Shape::NewRoot());
     try {
+        // Every item still to place needs a draw at least: the seeds of that
+        // many draws are read together and their engines seeded side by side.
+        CalendarDraws draws(nItems, seeds);
         int rejectedInARow = 0;
         for (int placed = 0; placed < nItems;) {
-            OwnedItem<ItemT> item(static_cast<ItemT*>(CreateItem(ItemNumber<ItemT>, nullptr)));
+            draws.DrawsAhead(nItems - placed);
+            OwnedItem<ItemT> item(static_cast<ItemT*>(CreateItem(ItemNumber<ItemT>, nullptr, draws)));
             if (detail::Place<Shape>(structure.root(), item)) {
                 ++placed;
                 rejectedInARow = 0;

@@ -66,4 +66,18 @@ struct Shape3 {
     }
 };
 
+// Calls visit(Shape{}) with the shape of structure kind 1 to 5; any other
+// kind calls nothing.
+template <class Visitor>
+void VisitStructKind(int structKind, Visitor&& visit) {
+    switch (structKind) {
+    case 1: visit(Shape1{}); break;
+    case 2: visit(Shape2{}); break;
+    case 3: visit(Shape3{}); break;
+    case 4: visit(Shape4{}); break;
+    case 5: visit(Shape5{}); break;
+    default: break;
+    }
+}
+
 } // namespace brindle

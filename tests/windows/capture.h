@@ -1,6 +1,6 @@
 // What a call printed on standard output. The library writes through the
-// C runtime's stdout, which it shares with the client, so redirecting that
-// stream's descriptor in the client catches the library's lines too.
+// stdout stream of the calling program's own C runtime, so redirecting that
+// stream's descriptor in the program catches the library's lines too.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,13 @@
 # Builds the Windows package with cpack and fails unless it holds what a
-# Visual Studio or MinGW-w64 user needs, under its one top folder.
+# Visual Studio or MinGW-w64 user needs, under its one top folder: the DLL
+# stripped of symbols and debug information (the build's keeps them), both
+# import libraries, the headers, the CMake package with its choice of
+# import library, the colour list, README.txt and the repository's licence.
+# Leaves the package unpacked in <dir>/unpacked for the tests that use it.
 #   cmake -DCPACK=<cpack> -DCONFIG=<CPackConfig.cmake> -DOUTPUT=<dir>
-#         -DNAME=brindle-<version>-win32 -P check_package.cmake
+#         -DNAME=brindle-<version>-<platform> -DOBJDUMP=<objdump>
+#         -DBUILT_LIBRARY=<the build's brindle.dll> -DSYMBOL_PREFIX=<_ on x86, none on x64>
+#         -DLICENSE=<LICENSE> -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${OUTPUT})
 execute_process(COMMAND ${CPACK} -G ZIP --config ${CONFIG} -B ${OUTPUT} OUTPUT_VARIABLE log ERROR_VARIABLE log
@@ -17,10 +23,11 @@ if(NOT status EQUAL 0)
 endif()
 string(REPLACE "\n" ";" entries "${listing}")
 
+set(problems "")
 set(missing "")
 foreach(path bin/brindle.dll lib/brindle.lib lib/libbrindle.dll.a include/brindle.h include/brindle/items.h
              include/brindle/nodes.h include/brindle/export.h include/brindle/release.hpp share/brindle/Colors.txt
-             lib/cmake/Brindle/BrindleConfig.cmake)
+             lib/cmake/Brindle/BrindleConfig.cmake lib/cmake/Brindle/BrindleConfigWindows.cmake README.txt LICENSE)
   if(NOT "${NAME}/${path}" IN_LIST entries)
     list(APPEND missing ${path})
   endif()
@@ -28,4 +35,47 @@ endforeach()
 if(missing)
   message(FATAL_ERROR "${package} lacks ${missing}; it holds:\n${listing}")
 endif()
-message(STATUS "${package} holds everything a client needs")
+
+set(unpacked ${OUTPUT}/unpacked)
+file(MAKE_DIRECTORY ${unpacked})
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${package} WORKING_DIRECTORY ${unpacked} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cannot unpack ${package}")
+endif()
+set(folder ${unpacked}/${NAME})
+
+# The DLL: still exporting the entry points, without a symbol table or
+# debug sections; the build's own keeps both.
+set(library ${folder}/bin/brindle.dll)
+execute_process(COMMAND ${OBJDUMP} -p -h -t ${library} OUTPUT_VARIABLE headers RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT headers MATCHES "\\] GetItem\n")
+  list(APPEND problems "its brindle.dll does not export GetItem")
+endif()
+if(headers MATCHES "\\.debug_")
+  list(APPEND problems "its brindle.dll has debug sections")
+endif()
+if(headers MATCHES "\n\\[ *[0-9]+\\]\\(sec ")
+  list(APPEND problems "its brindle.dll has a symbol table")
+endif()
+execute_process(COMMAND ${OBJDUMP} -t ${BUILT_LIBRARY} OUTPUT_VARIABLE built_symbols)
+if(NOT built_symbols MATCHES " ${SYMBOL_PREFIX}GetItem\n")
+  list(APPEND problems "the build's brindle.dll lost its symbols")
+endif()
+file(SIZE ${library} packed_size)
+file(SIZE ${BUILT_LIBRARY} built_size)
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${LICENSE} ${folder}/LICENSE RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  list(APPEND problems "its LICENSE is not the repository's")
+endif()
+file(READ ${folder}/README.txt readme)
+file(READ ${folder}/README.txt readme_bytes HEX)
+if(readme MATCHES "@" OR NOT readme MATCHES "${NAME}\\\\include" OR NOT readme_bytes MATCHES "^([0-9a-f][0-9a-f])*0d0a")
+  list(APPEND problems "its README.txt is not filled in for ${NAME} with Windows line ends")
+endif()
+
+if(problems)
+  list(JOIN problems "\n  " text)
+  message(FATAL_ERROR "${package}:\n  ${text}")
+endif()
+message(STATUS "${package} holds everything a client needs; brindle.dll ${packed_size} bytes (the build's ${built_size})")

@@ -1,6 +1,9 @@
+#include <time.h>
+
 #include <stdexcept>
 
 #include "calendar/local_clock.h"
+#include "calendar/local_zone.h"
 
 namespace brindle {
 
@@ -10,5 +13,9 @@ std::tm LocalFromSeconds(std::int64_t seconds) {
     if (localtime_r(&value, &local) == nullptr) throw std::range_error("Time out of range");
     return local;
 }
+
+void LoadZoneOfTz() { tzset(); }
+
+ZoneDescription LoadedZone() { return {tzname[0], tzname[1], timezone, daylight}; }
 
 } // namespace brindle

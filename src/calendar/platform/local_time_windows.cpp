@@ -1,6 +1,9 @@
+#include <time.h>
+
 #include <stdexcept>
 
 #include "calendar/local_clock.h"
+#include "calendar/local_zone.h"
 
 namespace brindle {
 
@@ -10,5 +13,10 @@ std::tm LocalFromSeconds(std::int64_t seconds) {
     if (localtime_s(&local, &value) != 0) throw std::range_error("Time out of range");
     return local;
 }
+
+// The C runtime reads TZ once, on first use, unless _tzset is called.
+void LoadZoneOfTz() { _tzset(); }
+
+ZoneDescription LoadedZone() { return {_tzname[0], _tzname[1], _timezone, _daylight}; }
 
 } // namespace brindle

@@ -6,6 +6,16 @@
 namespace brindle {
 namespace {
 
+// A module of this process is of the process's own form: PE32 with 32-bit
+// thunks in a 32-bit process, PE32+ with 64-bit ones in a 64-bit process.
+// The platform headers name that form's layouts without a width.
+using NtHeaders = IMAGE_NT_HEADERS;
+using Thunk = IMAGE_THUNK_DATA;
+constexpr WORD OwnMagic = IMAGE_NT_OPTIONAL_HDR_MAGIC;
+constexpr auto OrdinalFlag = IMAGE_ORDINAL_FLAG;
+static_assert(sizeof(Thunk) == sizeof(void*), "an import address table slot holds one pointer");
+constexpr DWORD ThunkSize = sizeof(Thunk);
+
 // A loaded image: size bytes from base, addressed by relative virtual
 // addresses. Each accessor gives null for anything not wholly inside it.
 class Image {
@@ -20,10 +30,10 @@ public:
             return;
         }
         const auto headersAt = static_cast<DWORD>(dos->e_lfanew);
-        headers_ = At<IMAGE_NT_HEADERS32>(headersAt);
+        headers_ = At<NtHeaders>(headersAt);
         if (headers_ == nullptr || headers_->Signature != IMAGE_NT_SIGNATURE ||
-            headers_->OptionalHeader.Magic != IMAGE_NT_OPTIONAL_HDR32_MAGIC ||
-            headers_->OptionalHeader.SizeOfImage < headersAt + sizeof(IMAGE_NT_HEADERS32)) {
+            headers_->OptionalHeader.Magic != OwnMagic ||
+            headers_->OptionalHeader.SizeOfImage < headersAt + sizeof(NtHeaders)) {
             Reject();
             return;
         }
@@ -32,7 +42,7 @@ public:
 
     bool valid() const noexcept { return headers_ != nullptr; }
     const IMAGE_FILE_HEADER& file() const noexcept { return headers_->FileHeader; }
-    const IMAGE_OPTIONAL_HEADER32& optional() const noexcept { return headers_->OptionalHeader; }
+    const IMAGE_OPTIONAL_HEADER& optional() const noexcept { return headers_->OptionalHeader; }
 
     // The import directory's place, or an empty one.
     IMAGE_DATA_DIRECTORY ImportDirectory() const noexcept {
@@ -60,16 +70,18 @@ private:
     }
 
     const unsigned char* base_;
-    const IMAGE_NT_HEADERS32* headers_ = nullptr;
+    const NtHeaders* headers_ = nullptr;
     DWORD size_ = 0;
 };
 
 // The thunk of a function imported by name, whose hint-and-name entry names
-// name; ordinal imports are skipped.
-bool NamesFunction(const Image& image, IMAGE_THUNK_DATA32 thunk, const char* name) noexcept {
-    if ((thunk.u1.AddressOfData & IMAGE_ORDINAL_FLAG32) != 0) return false;
-    const DWORD nameRva = thunk.u1.AddressOfData + offsetof(IMAGE_IMPORT_BY_NAME, Name);
-    if (nameRva < thunk.u1.AddressOfData) return false;
+// name; ordinal imports are skipped. The entry's address is a 32-bit RVA in
+// both forms; a 64-bit thunk with bits above it set names nothing.
+bool NamesFunction(const Image& image, Thunk thunk, const char* name) noexcept {
+    if ((thunk.u1.AddressOfData & OrdinalFlag) != 0 || thunk.u1.AddressOfData > MAXDWORD) return false;
+    const auto entryRva = static_cast<DWORD>(thunk.u1.AddressOfData);
+    const DWORD nameRva = entryRva + offsetof(IMAGE_IMPORT_BY_NAME, Name);
+    if (nameRva < entryRva) return false;
     const char* imported = image.TextAt(nameRva);
     return imported != nullptr && std::strcmp(imported, name) == 0;
 }
@@ -105,8 +117,8 @@ ImportedFunction FindImport(HMODULE module, const char* name) noexcept {
         const DWORD addresses = descriptor.FirstThunk;
         if (lookup == 0 || addresses == 0) continue;
         for (DWORD k = 0;; ++k) {
-            const auto* thunk = image.At<IMAGE_THUNK_DATA32>(lookup + k * sizeof(IMAGE_THUNK_DATA32));
-            const auto* slot = image.At<IMAGE_THUNK_DATA32>(addresses + k * sizeof(IMAGE_THUNK_DATA32));
+            const auto* thunk = image.At<Thunk>(lookup + k * ThunkSize);
+            const auto* slot = image.At<Thunk>(addresses + k * ThunkSize);
             if (thunk == nullptr || slot == nullptr || thunk->u1.AddressOfData == 0) break;
             if (NamesFunction(image, *thunk, name)) {
                 const char* dll = image.TextAt(descriptor.Name);

@@ -23,7 +23,8 @@ struct ImageFingerprint {
     }
 };
 
-// False unless module is the base of a 32-bit PE image in this process.
+// False unless module is the base of a PE image of this process's form:
+// PE32 in a 32-bit process, PE32+ in a 64-bit one.
 bool ReadFingerprint(HMODULE module, ImageFingerprint& fingerprint) noexcept;
 
 // A function the module imports by name: the slot of its import address

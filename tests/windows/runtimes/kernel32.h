@@ -32,8 +32,11 @@ typedef struct HeapEntry {
     } u;
 } HeapEntry;
 
-enum { HeapEntryBusy = 0x0004 }; /* PROCESS_HEAP_ENTRY_BUSY */
-enum { StdOutputHandle = -11 };  /* STD_OUTPUT_HANDLE */
+enum { HeapEntryBusy = 0x0004 };         /* PROCESS_HEAP_ENTRY_BUSY */
+enum { StdOutputHandle = -11 };          /* STD_OUTPUT_HANDLE */
+enum { CreateAlways = 2 };               /* CREATE_ALWAYS */
+enum { FileAttributeTemporary = 0x100 }; /* FILE_ATTRIBUTE_TEMPORARY */
+enum { FileBegin = 0 };                  /* FILE_BEGIN */
 
 __declspec(dllimport) Dword __stdcall GetProcessHeaps(Dword count, Handle* heaps);
 __declspec(dllimport) Handle __stdcall GetProcessHeap(void);
@@ -45,6 +48,14 @@ __declspec(dllimport) int __stdcall HeapFree(Handle heap, Dword flags, void* blo
 __declspec(dllimport) Handle __stdcall GetStdHandle(Dword which);
 __declspec(dllimport) int __stdcall WriteFile(Handle file, const void* data, Dword size, Dword* written,
                                               void* overlapped);
+__declspec(dllimport) int __stdcall SetStdHandle(Dword which, Handle handle);
+__declspec(dllimport) Handle __stdcall CreateFileA(const char* name, Dword access, Dword share, void* security,
+                                                   Dword disposition, Dword attributes, Handle templateFile);
+__declspec(dllimport) int __stdcall ReadFile(Handle file, void* data, Dword size, Dword* read, void* overlapped);
+__declspec(dllimport) Dword __stdcall SetFilePointer(Handle file, long distance, long* distanceHigh, Dword method);
+__declspec(dllimport) int __stdcall CloseHandle(Handle handle);
+__declspec(dllimport) int __stdcall DeleteFileA(const char* name);
+__declspec(dllimport) Dword __stdcall GetTempPathA(Dword size, char* path);
 __declspec(dllimport) void __stdcall ExitProcess(unsigned int status);
 __declspec(dllimport) Handle __stdcall LoadLibraryA(const char* name);
 __declspec(dllimport) int __stdcall FreeLibrary(Handle module);

@@ -1,12 +1,15 @@
 // Reading import directories: a real program's, and small made-up images
 // each damaged in one way, which must give "nothing found" without reading
-// outside the image.
+// outside the image. The made-up images are of this process's form, PE32 or
+// PE32+ (the 32-bit and the 64-bit build test one each); an image of the
+// other form is one of the damages.
 #include <windows.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "checks.h"
 #include "core/platform/module_imports_windows.h"
@@ -23,6 +26,12 @@ constexpr DWORD DllNameAt = 0x1200;
 constexpr DWORD MallocNameAt = 0x1300;
 constexpr DWORD FreeNameAt = 0x1310;
 
+// An entry of an import lookup or address table: 4 bytes in PE32, 8 in PE32+.
+using ThunkValue = decltype(IMAGE_THUNK_DATA::u1.AddressOfData);
+constexpr DWORD ThunkSize = sizeof(ThunkValue);
+constexpr bool Pe32Plus = ThunkSize == 8;
+constexpr WORD OtherFormMagic = Pe32Plus ? IMAGE_NT_OPTIONAL_HDR32_MAGIC : IMAGE_NT_OPTIONAL_HDR64_MAGIC;
+
 // An image that imports malloc and free by name from x.dll.
 class MadeUpImage {
 public:
@@ -36,8 +45,8 @@ public:
         dos().e_magic = IMAGE_DOS_SIGNATURE;
         dos().e_lfanew = HeadersAt;
         headers().Signature = IMAGE_NT_SIGNATURE;
-        headers().FileHeader.Machine = IMAGE_FILE_MACHINE_I386;
-        headers().OptionalHeader.Magic = IMAGE_NT_OPTIONAL_HDR32_MAGIC;
+        headers().FileHeader.Machine = Pe32Plus ? IMAGE_FILE_MACHINE_AMD64 : IMAGE_FILE_MACHINE_I386;
+        headers().OptionalHeader.Magic = IMAGE_NT_OPTIONAL_HDR_MAGIC;
         headers().OptionalHeader.SizeOfImage = ImageSize;
         headers().OptionalHeader.NumberOfRvaAndSizes = IMAGE_NUMBEROF_DIRECTORY_ENTRIES;
         headers().OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT] = {DescriptorsAt,
@@ -62,10 +71,11 @@ public:
     const void* at(DWORD rva) const { return bytes_ + rva; }
 
     IMAGE_DOS_HEADER& dos() { return As<IMAGE_DOS_HEADER>(0); }
-    IMAGE_NT_HEADERS32& headers() { return As<IMAGE_NT_HEADERS32>(HeadersAt); }
+    IMAGE_NT_HEADERS& headers() { return As<IMAGE_NT_HEADERS>(HeadersAt); }
     IMAGE_IMPORT_DESCRIPTOR& descriptor() { return As<IMAGE_IMPORT_DESCRIPTOR>(DescriptorsAt); }
-    DWORD& lookup(DWORD k) { return As<DWORD>(LookupAt + 4 * k); }
-    DWORD& address(DWORD k) { return As<DWORD>(AddressesAt + 4 * k); }
+    ThunkValue& lookup(DWORD k) { return As<ThunkValue>(LookupAt + ThunkSize * k); }
+    ThunkValue& address(DWORD k) { return As<ThunkValue>(AddressesAt + ThunkSize * k); }
+    ThunkValue& thunkAt(DWORD rva) { return As<ThunkValue>(rva); }
 
     // Writes text without its terminator.
     void Write(DWORD rva, const char* text) { std::memcpy(&bytes_[rva], text, std::strlen(text)); }
@@ -89,7 +99,7 @@ void MadeUpImages(Checks& checks) {
     {
         MadeUpImage image;
         const ImportedFunction free = FindImport(image.module(), "free");
-        checks.That(free.slot == image.at(AddressesAt + 4), "the made-up image: free's slot not found");
+        checks.That(free.slot == image.at(AddressesAt + ThunkSize), "the made-up image: free's slot not found");
         checks.That(free.dll != nullptr && std::strcmp(free.dll, "x.dll") == 0, "the made-up image: not from x.dll");
         ImageFingerprint fingerprint;
         checks.That(ReadFingerprint(image.module(), fingerprint) && fingerprint.sizeOfImage == ImageSize,
@@ -99,11 +109,16 @@ void MadeUpImages(Checks& checks) {
     const auto directory = [](MadeUpImage& image) -> IMAGE_DATA_DIRECTORY& {
         return image.headers().OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
     };
-    const Damage damages[] = {
+    // The largest name address that is no ordinal and still passes for a
+    // 32-bit RVA; in PE32+ adding the hint's two bytes wraps it.
+    constexpr auto LargestNameAt = static_cast<ThunkValue>(Pe32Plus ? 0xffffffffULL : 0x7fffffffULL);
+    std::vector<Damage> damages = {
         {"no MZ signature", false, [](MadeUpImage& i) { i.dos().e_magic = 0; }},
         {"headers past the first page", false, [](MadeUpImage& i) { i.dos().e_lfanew = 4096 - 8; }},
         {"a negative headers offset", false, [](MadeUpImage& i) { i.dos().e_lfanew = -4; }},
-        {"a 64-bit image", false, [](MadeUpImage& i) { i.headers().OptionalHeader.Magic = 0x20b; }},
+        {"an image of the other form", false,
+         [](MadeUpImage& i) { i.headers().OptionalHeader.Magic = OtherFormMagic; }},
+        {"an unknown optional header", false, [](MadeUpImage& i) { i.headers().OptionalHeader.Magic = 0x107; }},
         {"an image smaller than its headers", false,
          [](MadeUpImage& i) { i.headers().OptionalHeader.SizeOfImage = HeadersAt; }},
         {"no import directory entry", true,
@@ -117,17 +132,25 @@ void MadeUpImages(Checks& checks) {
              i.lookup(1) = ImageSize - 6;
              i.Write(ImageSize - 4, "free");
          }},
-        {"a name address that wraps", true, [](MadeUpImage& i) { i.lookup(1) = 0x7fffffff; }},
-        {"free imported by ordinal", true, [](MadeUpImage& i) { i.lookup(1) = IMAGE_ORDINAL_FLAG32 | 5; }},
+        {"the largest name address", true, [](MadeUpImage& i) { i.lookup(1) = LargestNameAt; }},
+        {"free imported by ordinal", true, [](MadeUpImage& i) { i.lookup(1) = IMAGE_ORDINAL_FLAG | 5; }},
+        // One entry naming malloc in the image's last bytes, and no end.
         {"a lookup table running into the image's end", true,
          [](MadeUpImage& i) {
-             i.descriptor().OriginalFirstThunk = ImageSize - 4;
-             i.lookup(0) = 0;
+             i.descriptor().OriginalFirstThunk = ImageSize - ThunkSize;
+             i.thunkAt(ImageSize - ThunkSize) = MallocNameAt;
          }},
+        {"a lookup table starting in the image's last bytes", true,
+         [](MadeUpImage& i) { i.descriptor().OriginalFirstThunk = ImageSize - ThunkSize / 2; }},
         {"an address table past the image", true, [](MadeUpImage& i) { i.descriptor().FirstThunk = ImageSize; }},
         {"a DLL name past the image", true, [](MadeUpImage& i) { i.descriptor().Name = ImageSize + 100; }},
         {"no lookup table", true, [](MadeUpImage& i) { i.descriptor().OriginalFirstThunk = 0; }},
     };
+    if constexpr (Pe32Plus) {
+        // Bits above the 32-bit RVA: cut off, they would leave free's name.
+        damages.push_back({"a name address above 32 bits", true,
+                           [](MadeUpImage& i) { i.lookup(1) = static_cast<ThunkValue>(0x100000000ULL | FreeNameAt); }});
+    }
     for (const Damage& damage : damages) {
         MadeUpImage image;
         damage.apply(image);

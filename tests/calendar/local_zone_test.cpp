@@ -1,4 +1,4 @@
-#include "calendar/local_bounds.h"
+#include "calendar/local_zone.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calendar/date.h"
+#include "calendar/local_bounds.h"
 #include "calendar/local_clock.h"
 #include "zone_scope.h"
 
@@ -31,9 +32,58 @@ void SetZone(const std::optional<std::string>& zone) {
         unsetenv("TZ");
 }
 
+// Makes the C library load zone, as a program's own conversion would, and
+// puts TZ back to restore without telling the C library.
+void LoadBehindTheBack(const char* zone, const std::optional<std::string>& restore) {
+    setenv("TZ", zone, 1);
+    tzset();
+    SetZone(restore);
+}
+
+// Follow, twice within one second of the wall clock.
+std::pair<std::uint64_t, std::uint64_t> FollowTwiceInOneSecond(LocalZone& zone) {
+    for (;;) {
+        const std::int64_t second = CurrentSeconds();
+        const std::uint64_t first = zone.Follow();
+        const std::uint64_t again = zone.Follow();
+        if (CurrentSeconds() == second) return {first, again};
+    }
+}
+
+TEST(LocalZone, KeyStaysWhileTheZoneStaysAndChangesWithIt) {
+    ZoneScope restore(std::nullopt);
+    LocalZone zone;
+
+    SetZone("<+14>-14");
+    const std::uint64_t plus14 = zone.Follow();
+    EXPECT_EQ(zone.Follow(), plus14);
+    LoadBehindTheBack("<-11>11", "<+14>-14");
+    EXPECT_EQ(zone.Follow(), plus14) << "the same text names the same zone, loaded again";
+    EXPECT_EQ(LocalFromSeconds(0).tm_hour, 14);
+
+    SetZone("<-11>11");
+    const std::uint64_t minus11 = zone.Follow();
+    EXPECT_NE(minus11, plus14);
+    SetZone("<+14>-14");
+    EXPECT_NE(zone.Follow(), minus11);
+
+    SetZone(std::nullopt);
+    const auto [unset, again] = FollowTwiceInOneSecond(zone);
+    EXPECT_EQ(again, unset);
+    LoadBehindTheBack("<+14>-14", std::nullopt);
+    EXPECT_NE(zone.Follow(), unset) << "a zone the program loaded itself is noticed";
+    const int held = LocalFromSeconds(0).tm_hour;
+    const std::time_t epoch = 0;
+    EXPECT_EQ(held, std::localtime(&epoch)->tm_hour); // localtime loads the zone TZ names
+
+    SetZone(std::string(200, 'X'));
+    const std::uint64_t unkept = zone.Follow();
+    EXPECT_NE(zone.Follow(), unkept) << "a text too long to keep is never taken for the same";
+}
+
 // Zones far apart given as rules, so that no zone files are needed; the
 // system's own zone where TZ is unset.
-TEST(LocalBounds, FollowEveryChangeOfTheZoneAtOnce) {
+TEST(LocalZone, BoundsAndConversionsFollowEveryChangeOfTheZone) {
     const struct {
         std::optional<std::string> zone;
         bool tzset;
@@ -45,15 +95,17 @@ TEST(LocalBounds, FollowEveryChangeOfTheZoneAtOnce) {
     const std::tm spans[][2] = {{WallClock(1, 2, 0, 0), WallClock(1, 2, 23, 0)},
                                 {WallClock(1, 1, 0, -1), WallClock(31, 12, 23, -1)}};
     ZoneScope restore(std::nullopt);
+    LocalZone zone;
     LocalBounds bounds[2]; // one a span, as the library keeps them
     for (const auto& step : steps) {
         SetZone(step.zone);
         if (step.tzset) tzset();
+        const std::uint64_t key = zone.Follow();
         for (int k = 0; k < 2; ++k) {
             const auto& span = spans[k];
             SCOPED_TRACE("TZ " + step.zone.value_or("unset") + ", month " + std::to_string(span[0].tm_mon + 1));
-            const auto [first, last] = bounds[k].Seconds(span[0], span[1]);
-            // The conversion back follows the zone too, without a tzset of its own.
+            const auto [first, last] = bounds[k].Seconds(span[0], span[1], key);
+            // The conversion back is made in the same zone.
             EXPECT_EQ(LocalFromSeconds(first).tm_hour, 0);
             EXPECT_EQ(LocalFromSeconds(first).tm_mday, span[0].tm_mday);
             EXPECT_EQ(first, SecondsFromLocal(span[0]));
@@ -62,14 +114,13 @@ TEST(LocalBounds, FollowEveryChangeOfTheZoneAtOnce) {
     }
 }
 
-TEST(LocalBounds, DateDrawsFollowAChangeOfZone) {
+TEST(LocalZone, DateDrawsFollowAChangeOfZone) {
     const Date first(1, 1, 2019), last(2, 1, 2019);
     ZoneScope zone("<+14>-14");
     Date::RandomDate(first, last);
     // With the bounds of +14 hours kept, a day of almost every draw in -11
     // hours would fall on 30 or 31 December 2018.
     SetZone("<-11>11");
-    tzset();
     for (int k = 0; k < 200; ++k) {
         const Date date = Date::RandomDate(first, last);
         ASSERT_TRUE(date == first || date == last) << date;

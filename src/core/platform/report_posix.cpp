@@ -1,6 +1,8 @@
-#include "core/report.h"
-
+// One C library in the process: the caller's standard output is this
+// library's stdout.
 #include <cstdio>
+
+#include "core/report.h"
 
 namespace brindle {
 

@@ -1,0 +1,25 @@
+# What the Windows install and zip hold beyond the common install: the
+# package config's choice of brindle.lib for toolchains of the MSVC ABI, a
+# README.txt for Windows users, the licence, and a stripped brindle.dll
+# (the build folder's keeps its symbols and debug information).
+if(BRINDLE_IMPORT_LIBRARY)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/BrindleConfigWindows.cmake
+    DESTINATION ${BRINDLE_CMAKE_DIR}
+    COMPONENT Development)
+endif()
+
+# The names README.txt uses: the package's folder, the platform Visual
+# Studio builds for, and the MinGW-w64 compiler.
+set(BRINDLE_PACKAGE_FOLDER brindle-${PROJECT_VERSION}-${BRINDLE_PACKAGE_PLATFORM})
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  set(BRINDLE_VS_PLATFORM x64)
+else()
+  set(BRINDLE_VS_PLATFORM "Win32 (x86)")
+endif()
+get_filename_component(BRINDLE_MINGW_COMPILER ${CMAKE_CXX_COMPILER} NAME)
+string(REGEX REPLACE "-(win32|posix)$" "" BRINDLE_MINGW_COMPILER ${BRINDLE_MINGW_COMPILER})
+configure_file(${PROJECT_SOURCE_DIR}/docs/windows/README.txt.in ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
+
+set(CPACK_STRIP_FILES ON)

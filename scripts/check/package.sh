@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# The Linux packages of a release, made and used as their users would:
+# - the three Debian packages (preset package-deb): what each holds, its
+#   control data and lintian (no error may remain); then unpacked into a
+#   scratch root, never the machine's /usr, and used there by the example
+#   built with find_package and with pkg-config and by the unpacked viewer;
+# - the archive (preset package-linux), unpacked and moved elsewhere, and
+#   used the same way, its viewer finding its library by itself.
+# As root it installs what it needs when missing (dpkg-dev, file, lintian,
+# pkgconf); otherwise the stage is skipped with the reason.
+set -eu
+cd "$(dirname "$0")/../.."
+. scripts/lib.sh
+. scripts/clients.sh
+
+skip() {
+  echo "skipped: $*"
+  exit "$SKIP"
+}
+fail() {
+  echo "package: $*"
+  exit 1
+}
+
+# dpkg-shlibdeps and dpkg-architecture come with dpkg-dev, file tells cpack
+# which files are binaries.
+for tool in dpkg-shlibdeps:dpkg-dev dpkg-architecture:dpkg-dev file:file lintian:lintian pkg-config:pkgconf; do
+  command -v "${tool%%:*}" >/dev/null 2>&1 && continue
+  if [ "$(id -u)" != 0 ] || ! command -v apt-get >/dev/null 2>&1; then
+    skip "${tool%%:*} (package ${tool#*:}) is missing; installing it needs root and apt-get"
+  fi
+  ensure_packages "${tool%%:*}" "${tool#*:}" || fail "installing ${tool#*:} failed"
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# make_packages PRESET: builds the preset and makes its packages afresh.
+make_packages() {
+  configure_and_build "$1" >"$work/$1.log" 2>&1 || fail "building $1 failed: $(cat "$work/$1.log")"
+  rm -rf "build/$1/packages"
+  cpack --preset "$1" >"$work/$1.log" 2>&1 || fail "cpack --preset $1 failed: $(cat "$work/$1.log")"
+}
+make_packages package-deb
+make_packages package-linux
+
+version=$(project_version build/package-deb)
+major=${version%%.*}
+arch=$(dpkg-architecture -qDEB_HOST_ARCH)
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+libdir=usr/lib/$multiarch
+runtime=libbrindle$major
+deb_of() { echo "build/package-deb/packages/${1}_${version}_${arch}.deb"; }
+
+echo "Debian packages: what each holds"
+headers=$(cd include && find . -type f | sed 's|^\./|usr/include/|')
+docs() { printf 'usr/share/doc/%s/changelog.gz\nusr/share/doc/%s/copyright\n' "$1" "$1"; }
+expected_runtime="$libdir/libbrindle.so.$version
+$libdir/libbrindle.so.$major
+usr/share/lintian/overrides/$runtime
+$(docs "$runtime")"
+expected_dev="$headers
+$libdir/libbrindle.so
+$libdir/cmake/Brindle/BrindleConfig.cmake
+$libdir/cmake/Brindle/BrindleConfigVersion.cmake
+$libdir/cmake/Brindle/BrindleTargets.cmake
+$libdir/cmake/Brindle/BrindleTargets-relwithdebinfo.cmake
+$libdir/pkgconfig/brindle.pc
+$(docs libbrindle-dev)"
+expected_viewer="usr/bin/brindle
+usr/share/brindle/Colors.txt
+$(docs brindle)"
+for package in "$runtime" libbrindle-dev brindle; do
+  case $package in
+    "$runtime") expected=$expected_runtime ;;
+    libbrindle-dev) expected=$expected_dev ;;
+    brindle) expected=$expected_viewer ;;
+  esac
+  # Files and links, without the directories.
+  dpkg-deb --fsys-tarfile "$(deb_of "$package")" | tar -t | grep -v '/$' | sed 's|^\./||' | sort >"$work/has"
+  sort <<<"$expected" >"$work/expected"
+  diff -u "$work/expected" "$work/has" >"$work/diff" || fail "$package does not hold what it should: $(cat "$work/diff")"
+done
+
+echo "Debian packages: control data"
+field() { dpkg-deb --field "$(deb_of "$1")" "$2"; }
+control_file() { dpkg-deb --ctrl-tarfile "$(deb_of "$1")" | tar -xO "./$2"; }
+for package in "$runtime" libbrindle-dev brindle; do
+  [ "$(field "$package" Version)" = "$version" ] || fail "$package has version $(field "$package" Version)"
+  [ "$(field "$package" Source)" = brindle ] || fail "$package comes from source \"$(field "$package" Source)\""
+done
+# Dependencies of the binaries, as dpkg-shlibdeps found them.
+for package in "$runtime" brindle; do
+  field "$package" Depends | grep -q 'libc6 (>= ' || fail "$package depends on \"$(field "$package" Depends)\""
+done
+for package in libbrindle-dev brindle; do
+  field "$package" Depends | grep -qF "$runtime (= $version)" ||
+    fail "$package does not depend on $runtime $version: \"$(field "$package" Depends)\""
+done
+[ "$(control_file "$runtime" shlibs)" = "libbrindle $major $runtime (>= $version)" ] ||
+  fail "$runtime's shlibs file is \"$(control_file "$runtime" shlibs)\""
+[ "$(control_file "$runtime" triggers)" = "activate-noawait ldconfig" ] ||
+  fail "$runtime's triggers file is \"$(control_file "$runtime" triggers)\""
+
+echo "Debian packages: lintian"
+status=0
+lintian --fail-on error --display-level '>=warning' --show-overrides \
+  "$(deb_of "$runtime")" "$(deb_of libbrindle-dev)" "$(deb_of brindle)" >"$work/lintian.out" 2>&1 || status=$?
+grep -v '^running with root privileges' "$work/lintian.out" || true
+[ "$status" = 0 ] || fail "lintian found errors (status $status)"
+
+echo "Debian packages: unpacked into a scratch root and used there"
+root=$work/root
+for deb in "$(deb_of "$runtime")" "$(deb_of libbrindle-dev)"; do dpkg-deb -x "$deb" "$root"; done
+# Without the package brindle the CMake package is found all the same; it
+# has no default list to name.
+cmake -S examples -B "$work/dev-only" -G Ninja -DCMAKE_PREFIX_PATH="$root/usr" >"$work/dev-only.log" 2>&1 ||
+  fail "find_package fails without the package brindle: $(cat "$work/dev-only.log")"
+grep -q 'The default Colors.txt is not installed' "$work/dev-only.log" ||
+  fail "without the package brindle the example said: $(cat "$work/dev-only.log")"
+dpkg-deb -x "$(deb_of brindle)" "$root"
+# Every package carries the licence, line for line, and its changelog.
+sed -n '/^Copyright (c)/,$p' LICENSE | tail -n +2 | grep -v '^$' | sed 's/^/ /' >"$work/licence-lines"
+for package in "$runtime" libbrindle-dev brindle; do
+  doc=$root/usr/share/doc/$package
+  grep -vxF -f "$doc/copyright" "$work/licence-lines" >"$work/missing" &&
+    fail "$package's copyright lacks these lines of LICENSE: $(cat "$work/missing")"
+  gzip -dc "$doc/changelog.gz" >"$work/changelog"
+  [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
+    fail "$package's changelog does not start with version $version"
+done
+for binary in "$root/usr/bin/brindle" "$root/$libdir/libbrindle.so.$version"; do
+  file -L "$binary" | grep -q ', stripped' || fail "${binary#"$root"} is not stripped"
+done
+readelf -d "$root/usr/bin/brindle" | grep -qE '\((RPATH|RUNPATH)\)' && fail "the viewer in /usr/bin has a library path of its own"
+check_cmake_client "$root/usr" "$work/deb-example"
+check_pkg_config_client "$root/$libdir/pkgconfig" "$version" "$work/deb-pc"
+(
+  export LD_LIBRARY_PATH=$root/$libdir
+  check_viewer_fallback "$root/usr/bin/brindle" "$root/usr/share/brindle/Colors.txt" "$work/deb-viewer"
+)
+
+echo "Linux archive: unpacked, moved elsewhere and used there"
+archive=build/package-linux/packages/brindle-$version-linux-$(uname -m).tar.gz
+top=brindle-$version-linux-$(uname -m)
+tar -tzf "$archive" | grep -v "^$top/" >"$work/stray" && fail "$archive holds more than $top/: $(cat "$work/stray")"
+mkdir "$work/unpacked" "$work/moved"
+tar -xzf "$archive" -C "$work/unpacked"
+mv "$work/unpacked/$top" "$work/moved/"
+tree=$work/moved/$top
+for file in LICENSE README.md; do
+  cmp -s "$file" "$tree/$file" || fail "the archive's $file is not the repository's"
+done
+for dir in bin include lib share; do
+  [ -d "$tree/$dir" ] || fail "the archive has no $dir/"
+done
+file -L "$tree/bin/brindle" | grep -q ', stripped' || fail "the archive's viewer is not stripped"
+readelf -d "$tree/bin/brindle" | grep -qF "[\$ORIGIN/../lib]" || fail "the archive's viewer does not find lib/ from its place"
+check_cmake_client "$tree" "$work/tgz-example"
+check_pkg_config_client "$tree/lib/pkgconfig" "$version" "$work/tgz-pc"
+(
+  unset LD_LIBRARY_PATH
+  check_viewer_fallback "$tree/bin/brindle" "$tree/share/brindle/Colors.txt" "$work/tgz-viewer"
+)
+echo "package: passed"

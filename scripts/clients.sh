@@ -1,0 +1,50 @@
+# shellcheck shell=bash
+# Shared by the stages that check an installed Brindle (install, package):
+# using it as a user's program does. Each check ends the stage through the
+# caller's fail function.
+
+# check_cmake_client PREFIX WORK: examples/ configured with find_package
+# against the Brindle under PREFIX, built in WORK and run there.
+check_cmake_client() {
+  local prefix=$1 work=$2
+  cmake -S examples -B "$work" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" \
+    >"$work.log" 2>&1 || fail "the example does not configure against $prefix: $(cat "$work.log")"
+  grep -q "^Brindle_DIR:PATH=$prefix/" "$work/CMakeCache.txt" ||
+    fail "find_package took $(grep '^Brindle_DIR' "$work/CMakeCache.txt"), not the package under $prefix"
+  cmake --build "$work" >"$work.log" 2>&1 || fail "the example does not build against $prefix: $(cat "$work.log")"
+  (cd "$work" && ./walk_structure) >"$work/walk.out" || fail "the example failed: $(cat "$work/walk.out")"
+  grep -qx '10 items' "$work/walk.out" || fail "the example printed: $(cat "$work/walk.out")"
+  (cd "$work" && ./remove_item) >"$work/remove.out" || fail "the checked removal failed: $(cat "$work/remove.out")"
+  grep -q ': the structure is sound$' "$work/remove.out" || fail "the checked removal printed: $(cat "$work/remove.out")"
+}
+
+# check_pkg_config_client PCDIR VERSION WORK: the example's source built in
+# WORK with the flags of PCDIR/brindle.pc, which must give VERSION, and run
+# next to the list its colorsfile names.
+check_pkg_config_client() {
+  local pcdir=$1 version=$2 work=$3 found colors_file
+  found=$(PKG_CONFIG_PATH=$pcdir pkg-config --modversion brindle) || fail "pkg-config finds no brindle.pc in $pcdir"
+  [ "$found" = "$version" ] || fail "brindle.pc gives version $found, not $version"
+  mkdir -p "$work"
+  colors_file=$(PKG_CONFIG_PATH=$pcdir pkg-config --variable=colorsfile brindle)
+  cp "$colors_file" "$work/" || fail "brindle.pc's colorsfile \"$colors_file\" cannot be copied"
+  # shellcheck disable=SC2046 # the flags are meant to split into words
+  c++ -std=c++17 -Wall -Wextra -Werror examples/walk_structure.cpp -o "$work/pc_client" \
+    $(PKG_CONFIG_PATH=$pcdir pkg-config --cflags --libs brindle) \
+    -Wl,-rpath,"$(PKG_CONFIG_PATH=$pcdir pkg-config --variable=libdir brindle)" ||
+    fail "the example does not build with the flags from $pcdir/brindle.pc"
+  (cd "$work" && ./pc_client) >"$work/pc.out" || fail "the pkg-config client failed: $(cat "$work/pc.out")"
+  grep -qx '10 items' "$work/pc.out" || fail "the pkg-config client printed: $(cat "$work/pc.out")"
+}
+
+# check_viewer_fallback VIEWER LIST WORK: the viewer, run in the empty
+# directory WORK, takes the installed list LIST, says so and leaves nothing.
+check_viewer_fallback() {
+  local viewer=$1 list=$2 work=$3
+  mkdir -p "$work"
+  (cd "$work" && "$viewer" struct 1 3 12) >"$work.out" 2>"$work.err" ||
+    fail "$viewer without a Colors.txt failed: $(cat "$work.out" "$work.err")"
+  grep -q '^Structure 1 of 12 Item3 ' "$work.out" || fail "$viewer printed: $(head -3 "$work.out")"
+  grep -qF "using the installed list \"$list\"" "$work.err" || fail "$viewer said: $(cat "$work.err")"
+  [ -z "$(ls -A "$work")" ] || fail "$viewer left $(ls -A "$work") behind"
+}

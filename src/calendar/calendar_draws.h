@@ -1,0 +1,70 @@
+// What the calendar draws of one exported call share: the local time zone,
+// followed once for the call, and the engines of its draws.
+//
+// Every draw still has its own engine seeded by its own read of the seed
+// source; only when the seed is read and the engine's first output is
+// computed moves within the call. A structure reads the seeds of several
+// draws at once and computes their first outputs side by side. Nothing of it
+// outlives the call: a forked child never repeats its parent's seeds.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+
+#include "calendar/first_outputs.h"
+#include "calendar/primed_mt19937.h"
+
+namespace brindle {
+
+// Where the seeds of the draws come from: the process's seed source, or
+// given values in tests.
+class SeedReader {
+public:
+    virtual std::uint32_t Read() = 0;
+
+protected:
+    ~SeedReader() = default;
+};
+
+// Reads ProcessSeedSource().
+SeedReader& SourceSeeds();
+
+// The zone of a call, as LocalZone::Follow gives it.
+using ZoneKey = std::uint64_t;
+
+class CalendarDraws {
+public:
+    // Follows the process's time zone (it cannot change during a call).
+    // drawsAhead: how many draws the call makes at least, from now on.
+    explicit CalendarDraws(int drawsAhead, SeedReader& seeds = SourceSeeds());
+    ~CalendarDraws();
+    CalendarDraws(const CalendarDraws&) = delete;
+    CalendarDraws& operator=(const CalendarDraws&) = delete;
+
+    // The zone the call's draws take their bounds and conversions in.
+    ZoneKey Zone() const { return zone_; }
+
+    // A later count of the draws still to come at least. No read takes more
+    // seeds than that, so a call that completes reads one seed per draw.
+    void DrawsAhead(int count) { drawsAhead_ = count; }
+
+    // The next draw's seed and first output. Reads up to SideBySideLanes
+    // seeds when none is left. A failed read is raised at the draw whose
+    // seed it was to be, so that everything drawn before it (identifiers,
+    // codes) is drawn as if each seed had been read at its own draw.
+    PrimedSeed Next();
+
+private:
+    void Refill();
+
+    SeedReader& seeds_;
+    ZoneKey zone_;
+    int drawsAhead_;
+    std::uint32_t seed_[SideBySideLanes];
+    std::uint32_t firstOutput_[SideBySideLanes];
+    std::size_t filled_ = 0;
+    std::size_t taken_ = 0;
+    std::exception_ptr failedRead_;
+};
+
+} // namespace brindle

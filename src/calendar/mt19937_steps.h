@@ -1,0 +1,37 @@
+// The steps of std::mt19937 that a calendar draw's first outputs are made
+// of, shared by the lazily seeded engine and the side-by-side seeding. Each
+// works on a 32-bit word or on a GNU vector of them alike, and takes its
+// words by reference, so that a vector never crosses a call by value.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace brindle::mt19937 {
+
+inline constexpr std::size_t Words = 624;
+inline constexpr std::size_t Shift = 397;
+
+// State word index of the seeding recurrence, from word index - 1 in word.
+template <class Word>
+inline void SeedNext(Word& word, std::uint32_t index) noexcept {
+    word = 1812433253U * (word ^ (word >> 30)) + index;
+}
+
+// word becomes its twist from the word after it and the word Shift places
+// on. Without a branch, so that it vectorises.
+template <class Word>
+inline void Twist(Word& word, const Word& nextWord, const Word& farWord) noexcept {
+    const Word joined = (word & 0x80000000U) | (nextWord & 0x7fffffffU);
+    word = farWord ^ (joined >> 1) ^ ((0U - (joined & 1U)) & 0x9908b0dfU);
+}
+
+template <class Word>
+inline void Temper(Word& word) noexcept {
+    word ^= word >> 11;
+    word ^= (word << 7) & 0x9d2c5680U;
+    word ^= (word << 15) & 0xefc60000U;
+    word ^= word >> 18;
+}
+
+} // namespace brindle::mt19937

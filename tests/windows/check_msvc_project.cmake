@@ -1,0 +1,57 @@
+# Builds the client project in msvc_project/ against the unpacked Windows
+# package with the stand-ins for Visual Studio's tools, in every
+# configuration, and runs each program from a folder holding brindle.dll
+# and Colors.txt from the package, as a Visual Studio user does. Fails
+# unless find_package gave brindle.lib, the program imports brindle.dll,
+# and it released everything it got and left nothing behind.
+#   cmake -DSOURCE=<msvc_project> -DBINARY=<dir> -DPACKAGE=<unpacked package folder>
+#         -DMSVC_TARGET=<clang target> "-DSYSTEM_LIBRARIES=<kernel32.lib;...>"
+#         -DMAKE_PROGRAM=<ninja> -DOBJDUMP=<objdump> [-DWINE=<wine>] -P check_msvc_project.cmake
+cmake_minimum_required(VERSION 3.25)
+set(configurations Release Debug RelWithDebInfo MinSizeRel)
+
+file(REMOVE_RECURSE ${BINARY})
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -G "Ninja Multi-Config" -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}
+          "-DCMAKE_CONFIGURATION_TYPES=${configurations}" --toolchain ${SOURCE}/clang-cl.cmake
+          -DBRINDLE_MSVC_TARGET=${MSVC_TARGET} -DCMAKE_PREFIX_PATH=${PACKAGE} "-DSYSTEM_LIBRARIES=${SYSTEM_LIBRARIES}"
+  OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "configuring the MSVC-ABI project failed:\n${log}")
+endif()
+
+set(problems "")
+foreach(configuration IN LISTS configurations)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY} --config ${configuration}
+    OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    list(APPEND problems "${configuration}: the build failed:\n${log}")
+    continue()
+  endif()
+
+  file(READ ${BINARY}/import-library-${configuration}.txt import_library)
+  if(NOT import_library STREQUAL "${PACKAGE}/lib/brindle.lib")
+    list(APPEND problems "${configuration}: Brindle::brindle linked ${import_library}, not the package's brindle.lib")
+  endif()
+
+  set(folder ${BINARY}/${configuration})
+  execute_process(COMMAND ${OBJDUMP} -p ${folder}/msvc_client.exe OUTPUT_VARIABLE headers)
+  if(NOT headers MATCHES "DLL Name: brindle.dll")
+    list(APPEND problems "${configuration}: the program does not import brindle.dll")
+  endif()
+
+  file(COPY ${PACKAGE}/bin/brindle.dll ${PACKAGE}/share/brindle/Colors.txt DESTINATION ${folder})
+  execute_process(COMMAND ${WINE} ${folder}/msvc_client.exe WORKING_DIRECTORY ${folder}
+    OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
+  string(STRIP "${output}" output)
+  if(NOT status EQUAL 0)
+    list(APPEND problems "${configuration}: the program ended with ${status}: ${output}")
+  else()
+    message(STATUS "${configuration}: ${output}")
+  endif()
+endforeach()
+
+if(problems)
+  list(JOIN problems "\n  " text)
+  message(FATAL_ERROR "the MSVC-ABI project on the package:\n  ${text}")
+endif()
