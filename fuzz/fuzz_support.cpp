@@ -1,7 +1,9 @@
 #include "fuzz_support.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,12 +21,50 @@ void RemoveDirectory() {
 
 bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 
+// libFuzzer ends the process with _Exit on a crash, a time-out, an
+// out-of-memory and on SIGINT or SIGTERM, so exit handlers do not run then.
+// A child of its own session (out of reach of the terminal's signals) waits
+// for the end of a pipe only this process holds open, which comes however
+// the process ends, even on SIGKILL, and removes the directory then.
+void RemoveDirectoryAfterTheEnd() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) Broken("no pipe to watch the fuzzing process with");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) Broken("no process to remove the fuzzing directory with");
+    if (child > 0) {
+        close(ends[0]); // the write end stays open for as long as this process lives
+        return;
+    }
+    close(ends[1]);
+    setsid();
+    const int null = open("/dev/null", O_RDWR);
+    for (int stream = 0; stream <= 2; ++stream) dup2(null, stream);
+    // Holds nothing open that others wait for, such as an output pipe.
+    for (int descriptor = 3; descriptor < 1024; ++descriptor) {
+        if (descriptor != ends[0]) close(descriptor);
+    }
+    char byte;
+    while (read(ends[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    RemoveDirectory();
+    _exit(0);
+}
+
+// TMPDIR, unless it is unset, empty or no directory: then /tmp.
+std::filesystem::path TemporaryRoot() {
+    std::error_code error;
+    const std::filesystem::path root = std::filesystem::temp_directory_path(error);
+    return error ? std::filesystem::path("/tmp") : root;
+}
+
 } // namespace
 
 void StartFuzzing() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brindle-fuzz-XXXXXX").string();
+    std::string pattern = (TemporaryRoot() / "brindle-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) Broken("no directory to fuzz in");
     directory = pattern;
+    RemoveDirectoryAfterTheEnd();
     std::atexit(RemoveDirectory);
 
     output = std::tmpfile();

@@ -6,8 +6,9 @@
 
 namespace brindle::fuzzing {
 
-// Moves the process into a new empty directory, removed at exit, and sends
-// standard output to a file that TakeOutput reads.
+// Moves the process into a new empty directory, removed when the process
+// ends, however it ends, and sends standard output to a file that
+// TakeOutput reads.
 void StartFuzzing();
 
 // Everything written to standard output since the last call.

@@ -16,12 +16,14 @@ bin=$PWD/build/default/bin
 logs=$PWD/build/default/memcheck
 rm -rf "$logs"
 mkdir -p "$logs"
+# A list by another name, which the viewer links from a temporary directory.
+cp "$bin/Colors.txt" "$logs/list.txt"
 
 # One line per test case: the binary and its GoogleTest name, or a program,
 # "--" and its arguments, run whole from the directory of the built library
 # and colour list: the client that declares the records itself, and the
 # viewer printing an item and a structure of every kind in each format,
-# checking the colour list, and handing the library a list from elsewhere.
+# checking the colour list, and handing the library lists from elsewhere.
 list_cases() {
   local exe kind format
   for exe in "$bin"/*_tests; do
@@ -37,6 +39,8 @@ list_cases() {
     done
     echo "$bin/brindle -- colors"
     echo "$bin/brindle -- struct 3 4 30 --colors $bin/Colors.txt"
+    echo "$bin/brindle -- struct 2 5 30 --colors $logs/list.txt"
+    echo "$bin/brindle -- colors $logs/list.txt"
   fi
 }
 

@@ -1,18 +1,18 @@
 #include "core/color_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "core/failure.h"
+#include "core/regular_file.h"
 
 namespace brindle {
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
-};
 
 // Collects one line at a time, keeping only as much of it as a name can use.
 class LineCollector {
@@ -77,26 +77,48 @@ private:
     bool pending_ = false; // characters read since the last line end
 };
 
+// Reads a file no further than the size it had when it was opened, so that
+// one that keeps growing still ends.
+class SizedReader {
+public:
+    explicit SizedReader(RegularFile file) : file_(std::move(file)), left_(file_.size) {}
+
+    std::size_t Read(char* into, std::size_t most) {
+        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(most, left_));
+        const std::size_t read = wanted == 0 ? 0 : std::fread(into, 1, wanted, file_.stream.get());
+        left_ -= read;
+        return read;
+    }
+
+    bool Failed() const { return std::ferror(file_.stream.get()) != 0; }
+
+private:
+    RegularFile file_;
+    std::uint64_t left_;
+};
+
 constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr std::size_t ByteOrderMarkSize = sizeof ByteOrderMark - 1;
 
 } // namespace
 
 void ReadColorNames(const char* path, NameSink& sink) {
-    // Binary mode: line ends are handled here alike on every platform.
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "rb"));
-    if (!file) throw Failure(message::UnableToOpenColors);
+    // Opened in binary mode: line ends are handled here alike on every
+    // platform.
+    std::optional<RegularFile> opened = OpenRegularFile(path);
+    if (!opened) throw Failure(message::UnableToOpenColors);
+    SizedReader file(std::move(*opened));
 
     LineSplitter lines(sink);
     constexpr std::size_t BufferSize = 1 << 16;
     auto buffer = std::make_unique<char[]>(BufferSize);
     // The start of the file on its own, so that a byte-order mark there is
     // seen whole however the reads fall; anything else in it is a name's.
-    std::size_t read = std::fread(buffer.get(), 1, ByteOrderMarkSize, file.get());
+    std::size_t read = file.Read(buffer.get(), ByteOrderMarkSize);
     const bool marked = read == ByteOrderMarkSize && std::memcmp(buffer.get(), ByteOrderMark, read) == 0;
     if (!marked) lines.Feed(buffer.get(), read);
-    while ((read = std::fread(buffer.get(), 1, BufferSize, file.get())) > 0) lines.Feed(buffer.get(), read);
-    if (std::ferror(file.get())) throw Failure(message::UnableToOpenColors);
+    while ((read = file.Read(buffer.get(), BufferSize)) > 0) lines.Feed(buffer.get(), read);
+    if (file.Failed()) throw Failure(message::UnableToOpenColors);
     lines.Finish();
 }
 

@@ -26,8 +26,10 @@ protected:
 // a line feed, and a carriage return right before it is no part of the
 // line; a name ends at the first NUL of its line; empty names are skipped; a
 // longer line gives its first LineLimit - 1 characters and reading goes on
-// with the next line. Fails with "Unable to open file \"Colors.txt\"" when
-// the file cannot be opened or read.
+// with the next line. Only a regular file is read (a directory, a device or
+// a FIFO is not), and only as far as its size when it was opened. Fails with
+// "Unable to open file \"Colors.txt\"" when the file cannot be opened or
+// read, or is not a regular file.
 void ReadColorNames(const char* path, NameSink& sink);
 
 } // namespace brindle

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,17 +93,71 @@ TEST(ColorFile, LinesAcrossReadChunksStayWhole) {
     EXPECT_EQ(Read(content), expected);
 }
 
-TEST(ColorFile, MissingOrUnreadableFileCannotBeOpened) {
-    const auto missing = std::filesystem::temp_directory_path() / "brindle-no-such-dir" / "Colors.txt";
-    const auto directory = std::filesystem::temp_directory_path();
-    for (const auto& path : {missing, directory}) {
+// A directory of the test's own, removed with everything in it.
+class ScratchDirectory {
+public:
+    ScratchDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "brindle-color-file-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch directory");
+        path_ = pattern;
+    }
+    ~ScratchDirectory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    std::filesystem::path operator/(const char* name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Only a regular file is read, also behind a link: anything else fails at
+// once. A FIFO without a writer would block the call, and a device such as
+// /dev/zero would never end.
+TEST(ColorFile, OnlyARegularFileIsRead) {
+    const ScratchDirectory scratch;
+    const auto fifo = scratch / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", scratch / "zero");
+    std::filesystem::create_symlink(fifo, scratch / "to-fifo");
+    std::filesystem::create_symlink(scratch / "gone", scratch / "dangling");
+    std::filesystem::create_directory(scratch / "directory");
+    for (const auto& path : {scratch / "missing", scratch / "directory", std::filesystem::path("/dev/null"),
+                             scratch / "zero", fifo, scratch / "to-fifo", scratch / "dangling"}) {
         try {
-            ReadNames(path.string().c_str());
-            FAIL() << path << " was read";
+            ReadNames(path.c_str());
+            ADD_FAILURE() << path << " was read";
         } catch (const Failure& failure) {
-            EXPECT_STREQ(failure.what(), "Unable to open file \"Colors.txt\"");
+            EXPECT_STREQ(failure.what(), "Unable to open file \"Colors.txt\"") << path;
         }
     }
+    std::ofstream(scratch / "regular", std::ios::binary) << "Alice Blue\n";
+    std::filesystem::create_symlink(scratch / "regular", scratch / "to-regular");
+    EXPECT_EQ(ReadNames((scratch / "to-regular").c_str()), Names{"Alice Blue"});
+}
+
+// Appends a line to the file it reads each time it takes a name: read on
+// and on, the file would never end.
+struct GrowingList : NameList {
+    explicit GrowingList(const std::filesystem::path& file) : file(file) {}
+    void Add(std::string_view name) override {
+        NameList::Add(name);
+        if (names.size() > 1000) throw std::runtime_error("read past the size the file had when it was opened");
+        std::ofstream(file, std::ios::binary | std::ios::app) << std::string(70000, 'x') << "\nGrown Name\n";
+    }
+    std::filesystem::path file;
+};
+
+TEST(ColorFile, AFileThatGrowsIsReadAsFarAsItsSizeWhenOpened) {
+    const ScratchDirectory scratch;
+    const auto path = scratch / "growing";
+    std::ofstream(path, std::ios::binary) << "Alice Blue\nRed\nSea Green";
+    GrowingList list(path);
+    ReadColorNames(path.c_str(), list);
+    EXPECT_EQ(list.names, (Names{"Alice Blue", "Red", "Sea Green"}));
 }
 
 TEST(NamePool, DrawsOnlyTwoWordNamesWithCapitalInitials) {

@@ -1,6 +1,7 @@
 // Bad arguments and bad colour lists: each is one line on standard output, a
 // null result and not one block left behind, and the library carries on.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <filesystem>
@@ -67,20 +68,28 @@ TEST(BadInput, ArgumentsOutOfRange) {
     });
 }
 
-// No list, or a directory by its name (opened, but not read): each call says
-// so, and once the list is there the next call loads it.
+// No list, or something by its name that is not a regular file (a directory,
+// a FIFO without a writer, a link to an endless device): each call says so at
+// once, and once the list is there the next call loads it.
 TEST(BadInput, UnreadableColorListIsTriedAgain) {
-    for (const bool directory : {false, true}) {
-        SCOPED_TRACE(directory ? "Colors.txt is a directory" : "no Colors.txt");
-        InFreshProcess(std::nullopt, [directory] {
-            if (directory) {
-                ASSERT_TRUE(std::filesystem::create_directory("Colors.txt"));
-            }
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } lists[] = {
+        {"no Colors.txt", [] {}},
+        {"Colors.txt is a directory", [] { std::filesystem::create_directory("Colors.txt"); }},
+        {"Colors.txt is a FIFO", [] { ASSERT_EQ(mkfifo("Colors.txt", 0600), 0); }},
+        {"Colors.txt links to /dev/zero", [] { std::filesystem::create_symlink("/dev/zero", "Colors.txt"); }},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.what);
+        InFreshProcess(std::nullopt, [&list] {
+            list.make();
             ExpectRejected(
                 {"GetItem(3, null)", [] { return GetItem(3, nullptr); }, "Unable to open file \"Colors.txt\""});
             ExpectRejected({"GetStruct2(3, 5)", [] { return GetStruct2(3, 5); }, "Unable to open file \"Colors.txt\""});
             EXPECT_FALSE(Initialised);
-            if (directory) std::filesystem::remove("Colors.txt");
+            std::filesystem::remove("Colors.txt");
             WriteColors(SweepColors);
             ExpectLibraryWorksInFull();
         });

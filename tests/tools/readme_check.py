@@ -4,8 +4,9 @@ viewer prints today. A sample is a line "$ ./brindle ARGUMENTS" inside a
 fenced block, followed by its output up to the next "$ " line or the end of
 the block. Each is run in a temporary directory holding the default colour
 list. An item's code, time and date vary from run to run, so in the lines
-that show an item (every format writes an item on one line, with its Code)
-numbers and month names are masked; identifiers, node letters, the shape and
+that show an item (a structure's item is one line with its Code in every
+format; the output of `item` is the item alone) numbers and month names are
+masked; identifiers, node letters, the shape and
 every other line follow the colour list alone and must match. A line "..." in a sample stands for any number of lines.
 
 usage: readme_check.py README COLORS_FILE VIEWER_COMMAND...
@@ -53,18 +54,19 @@ def samples(readme):
             output.append(text)
 
 
-def masked(line):
-    return VARYING.sub("#", line) if "Code" in line else line
+def masked(line, item_alone):
+    return VARYING.sub("#", line) if item_alone or "Code" in line else line
 
 
-def matches(expected, actual):
+def matches(expected, actual, item_alone=False):
     """Whether the expected lines, "..." standing for any run of lines, are
     the actual lines."""
     if not expected:
         return not actual
     if expected[0] == "...":
-        return any(matches(expected[1:], actual[k:]) for k in range(len(actual) + 1))
-    return bool(actual) and masked(expected[0]) == masked(actual[0]) and matches(expected[1:], actual[1:])
+        return any(matches(expected[1:], actual[k:], item_alone) for k in range(len(actual) + 1))
+    return (bool(actual) and masked(expected[0], item_alone) == masked(actual[0], item_alone) and
+            matches(expected[1:], actual[1:], item_alone))
 
 
 def main():
@@ -83,9 +85,9 @@ def main():
         shutil.copyfile(colors, os.path.join(directory, "Colors.txt"))
         for number, arguments, expected in found:
             result = subprocess.run(viewer + arguments, cwd=directory, stdout=subprocess.PIPE,
-                                    stderr=subprocess.STDOUT, timeout=60)
+                                    stderr=subprocess.STDOUT, timeout=300)
             actual = result.stdout.decode("utf-8", errors="replace").splitlines()
-            if not matches(expected, actual):
+            if not matches(expected, actual, bool(arguments) and arguments[0] == "item"):
                 failures.append(f"README line {number}: ./brindle {shlex.join(arguments)} prints today:\n" +
                                 "\n".join(actual[:40]))
             for line in expected:

@@ -4,16 +4,19 @@ small "Colors.txt", and checks one group of its behaviour.
 
 usage: viewer_check.py CASE VIEWER_COMMAND...
 CASE is one of: usage, library_errors, items, text, json, dot, colors,
-colors_file.
+colors_limits, colors_file, leftovers.
+BRINDLE_EXPECTED_VERSION, when set, is the version --version must print.
 Exit status: 0 passed, 1 failed, 77 skipped (with the reason printed)."""
 
 import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 import xml.etree.ElementTree as ElementTree
 
 SKIP = 77
@@ -45,14 +48,20 @@ def check(condition, message):
         raise Failure(message)
 
 
+# Generous: a busy machine, or a sanitizer, slows every run down; only a hang
+# should ever reach it.
+RUN_TIMEOUT = 300
+
+
 class Viewer:
-    def __init__(self, command, directory):
+    def __init__(self, command, directory, environment=None):
         self.command = command
         self.directory = directory
+        self.environment = environment
 
     def run(self, *arguments):
-        result = subprocess.run(self.command + list(arguments), cwd=self.directory,
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+        result = subprocess.run(self.command + list(arguments), cwd=self.directory, env=self.environment,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=RUN_TIMEOUT)
         return result.returncode, result.stdout, result.stderr
 
     def output(self, *arguments):
@@ -112,13 +121,18 @@ LIBRARY_REJECTS = [
 ]
 
 
+HELP_POINTER = b"brindle: see brindle --help for the commands, options and exit statuses\n"
+
+
 def case_usage(viewer):
+    # One line saying what is wrong, and where to read more: no help text.
     for arguments in BAD_USAGE:
         status, out, err = viewer.run(*arguments)
         check(status == 2, f"{arguments}: exit {status}, expected 2 (bad usage)")
         check(out == b"", f"{arguments}: printed {out!r} on standard output")
-        check(b"usage: brindle item TYPE" in err and b"brindle struct KIND" in err,
-              f"{arguments}: no usage text on standard error: {err!r}")
+        lines = err.splitlines(keepends=True)
+        check(len(lines) == 2 and lines[0].startswith(b"brindle: ") and lines[1] == HELP_POINTER,
+              f"{arguments}: not one line and a pointer to --help on standard error: {err!r}")
     for arguments, message in USAGE_MESSAGES:
         status, out, err = viewer.run(*arguments)
         check(status == 2 and err.startswith(b"brindle: " + message), f"{arguments}: exit {status}, stderr {err!r}")
@@ -126,12 +140,25 @@ def case_usage(viewer):
         status, out, err = viewer.run(*arguments)
         check(status == 0 and out.startswith(b"usage: brindle") and err == b"",
               f"{arguments}: exit {status}, stdout {out!r}, stderr {err!r}")
-    # The help names every structure kind's root and every record.
+    # The help names every structure kind's root and every record, every
+    # form of every option and every exit status.
     help_text = viewer.output("--help").decode()
     for number, root in FIRST_FORMS.items():
         check(re.search(rf"^  {number}  {root} ", help_text, re.M), f"--help does not explain KIND {number}")
     for number in range(1, 11):
         check(re.search(rf"^  {number} +Item{number} ", help_text, re.M), f"--help does not explain TYPE {number}")
+    for form in ("--format FORMAT, --format=FORMAT", "--colors FILE, --colors=FILE", "-h, --help", "--version",
+                 '"--" ends them'):
+        check(form in help_text, f"--help does not list {form!r}")
+    for status in (0, 1, 2):
+        check(re.search(rf"^  {status}  ", help_text, re.M), f"--help does not explain exit status {status}")
+    for arguments in (["--format=json", "struct", "1", "3", "2"], ["struct", "1", "3", "2", "--colors=Colors.txt"]):
+        status, out, err = viewer.run(*arguments)
+        check(status == 0 and err == b"", f"{arguments}: exit {status}, stderr {err!r}")
+    version = viewer.output("--version").decode()
+    check(re.fullmatch(r"brindle \d+\.\d+\.\d+\n", version), f"--version printed {version!r}")
+    expected = os.environ.get("BRINDLE_EXPECTED_VERSION")
+    check(expected is None or version == f"brindle {expected}\n", f"--version printed {version!r}, not {expected}")
 
 
 def case_library_errors(viewer):
@@ -141,11 +168,22 @@ def case_library_errors(viewer):
         check(out == (message + "\n").encode(), f"{arguments}: printed {out!r}, expected the library's {message!r}")
         check(err == b"", f"{arguments}: unexpected stderr {err!r}")
 
-    # Without "Colors.txt" the library cannot start.
-    with tempfile.TemporaryDirectory() as empty:
-        status, out, err = Viewer(viewer.command, empty).run("struct", "1", "1", "1")
-        check(status == 1 and out == b'Unable to open file "Colors.txt"\n',
-              f"without Colors.txt: exit {status}, stdout {out!r}")
+    # Without "Colors.txt" anywhere the library cannot start.
+    with tempfile.TemporaryDirectory() as alone, tempfile.TemporaryDirectory() as empty:
+        status, out, err = Viewer(lone_viewer(viewer, alone), empty).run("struct", "1", "1", "1")
+        check(status == 1 and out == b'Unable to open file "Colors.txt"\n' and err == b"",
+              f"without Colors.txt: exit {status}, stdout {out!r}, stderr {err!r}")
+
+
+def lone_viewer(viewer, directory, colors=None):
+    """A copy of the viewer in a directory of its own, with colors beside it
+    as Colors.txt when given."""
+    copy = os.path.join(directory, "brindle")
+    shutil.copy2(viewer.command[-1], copy)
+    if colors is not None:
+        with open(os.path.join(directory, "Colors.txt"), "wb") as beside:
+            beside.write(colors)
+    return viewer.command[:-1] + [copy]
 
 
 # --- text ------------------------------------------------------------------
@@ -197,8 +235,13 @@ def case_items(viewer):
         check(unquote(match.group(1)) == b"Amber Blue", f"item {item_type}: the client's ID was not kept: {line!r}")
         drawn = viewer.output("item", str(item_type)).decode()
         check(item_line(item_type).fullmatch(drawn.rstrip("\n")), f"item {item_type} drawn: {drawn!r}")
-        record = json.loads(viewer.output("item", str(item_type), "--format", "json"))
+        text = viewer.output("item", str(item_type), "--format", "json").decode()
+        record = json.loads(text)
         check_item_json(record, item_type)
+        lines = text.splitlines()
+        check(lines[0] == "{" and lines[-1] == "}" and len(lines) == 6 and
+              all(line.startswith('  "') and not line.startswith("   ") for line in lines[1:-1]),
+              f"item {item_type} --format json is not a field a line, indented by two: {text!r}")
         check(record["Id"].encode() in DRAWABLE, f"item {item_type}: drawn Id {record['Id']!r} is not in the list")
 
 
@@ -317,7 +360,7 @@ def case_dot(viewer):
     for kind in range(1, 6):
         graph = viewer.output("struct", str(kind), "9", str(len(DRAWABLE)), "--format", "dot")
         rendered = subprocess.run([dot, "-Tsvg"], input=graph, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                  timeout=60)
+                                  timeout=RUN_TIMEOUT)
         check(rendered.returncode == 0 and rendered.stderr == b"",
               f"kind {kind}: dot failed ({rendered.returncode}): {rendered.stderr!r}")
         svg = ElementTree.fromstring(rendered.stdout)
@@ -327,7 +370,7 @@ def case_dot(viewer):
         if kind in (4, 5):
             check(b'"Next / Prior"' in graph, f"kind {kind}: no Prior links drawn")
     rendered = subprocess.run([dot, "-Tsvg"], input=viewer.output("item", "10", "--format", "dot"),
-                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=RUN_TIMEOUT)
     check(rendered.returncode == 0 and b"Item10" in rendered.stdout, "an item's graph does not render")
 
 
@@ -415,30 +458,196 @@ def case_colors(viewer):
     colors_report(viewer, b"\xef\xbb\xbfAmber Blue\n")
     status, out, _ = viewer.run("item", "1", "--format", "json", "--colors", "list.txt")
     check(status == 0 and json.loads(out)["Id"] == "Amber Blue", f"after a byte-order mark: {status} {out!r}")
-    for unreadable in ("missing.txt", "."):
-        status, report, err = viewer.run("colors", unreadable)
-        check(status == 1 and b"cannot read the colour list" in err, f"colors of {unreadable}: {status} {err!r}")
+    status, report, err = viewer.run("colors", "missing.txt")
+    check(status == 1 and b'cannot read the colour list "missing.txt"' in err, f"colors of a missing list: {status} {err!r}")
+
+
+def special_files(directory):
+    """A directory, a FIFO without a writer and a link to an endless device,
+    each with what the viewer calls it."""
+    os.mkdir(os.path.join(directory, "folder"))
+    os.mkfifo(os.path.join(directory, "fifo"))
+    os.symlink("/dev/zero", os.path.join(directory, "zero"))
+    return [("folder", "a directory"), ("fifo", "a FIFO"), ("zero", "a character device")]
+
+
+def case_colors_limits(viewer):
+    """Lists of any size in small memory, a list whose few names are drawn far
+    more often than the rest, and files that are no list at all."""
+    # Only the first lines of each fault are shown, and the rest counted.
+    lines = [b"Word%d" % k for k in range(30000)] + [b" Lead Space%d" % k for k in range(12)] + \
+            [b"Amber Blue", b"Cobalt Red"] + [b"Tab\tX Zinc%d" % k for k in range(12)]
+    status, report, err = colors_report(viewer, b"\n".join(lines) + b"\n")
+    check(status == 0 and err == b"", f"colors of a long list: exit {status}, stderr {err!r}")
+    shown = [int(number) for number in re.findall(r"^  line (\d+): ", report, re.M)]
+    expected = list(range(1, 11)) + list(range(30001, 30011)) + list(range(30015, 30025))
+    check(shown == expected, f"colors of a long list shows lines {shown}:\n{report}")
+    for says in ("30026 lines (0 empty), 14 drawable names, 14 different", "lines never drawn (30012):",
+                 "  29992 more not shown: a leading space (2), not two words split by one space (29992)",
+                 "lines drawn, but not quite as they read (12):", "  2 more not shown: a tab (2)"):
+        check(says in report, f"colors of a long list does not say {says!r}:\n{report}")
+
+    # 20,000 lines of one name and 99 others: the library gives up before it
+    # has drawn all 100 different names, and the check says where.
+    others = [b"%c%s Name%c" % (65 + k % 26, b"x" * (k // 26), 65 + k // 26) for k in range(99)]
+    status, report, err = colors_report(viewer, b"Same Name\n" * 20000 + b"\n".join(others) + b"\n")
+    largest = re.search(r"^largest structure it fills: (\d+) items, though there are 100 different names: "
+                        r"the library's build of (\d+) items ends with "
+                        r'"Too many duplicate IDs drawn from \\"Colors.txt\\""$', report, re.M)
+    check(status == 0 and largest, f"colors of a skewed list: exit {status}:\n{report}")
+    count = int(largest.group(1))
+    check(count < 100 and int(largest.group(2)) == count + 1, f"colors of a skewed list: {largest.group(0)}")
+    check("a few names of this list are" in report, f"colors of a skewed list does not say why:\n{report}")
+    # The library agrees: that many items build, one more does not.
+    status, out, _ = viewer.run("struct", "2", "3", str(count), "--colors", "list.txt")
+    check(status == 0, f"struct of {count} from the skewed list: exit {status}: {out[:200]!r}")
+    status, out, _ = viewer.run("struct", "5", "9", str(count + 1), "--colors", "list.txt")
+    check(status == 1 and out == b'Too many duplicate IDs drawn from "Colors.txt"\n',
+          f"struct of {count + 1} from the skewed list: exit {status}: {out[:200]!r}")
+
+    # What is not a regular file is refused, as the library refuses it, at once.
+    for name, kind in special_files(viewer.directory):
+        status, out, err = viewer.run("colors", name)
+        check(status == 2 and out == b"" and f'the colour list "{name}" is {kind}'.encode() in err,
+              f"colors of {kind}: exit {status}, stderr {err!r}")
+        status, out, err = viewer.run("struct", "1", "1", "1", "--colors", name)
+        check(status == 1 and out == b'Unable to open file "Colors.txt"\n' and
+              f'the library\'s "Colors.txt" was the colour list "{name}"'.encode() in err,
+              f"struct --colors {kind}: exit {status}, stdout {out!r}, stderr {err!r}")
+    with tempfile.TemporaryDirectory() as directory:
+        os.mkfifo(os.path.join(directory, "Colors.txt"))
+        status, out, err = Viewer(viewer.command, directory).run("item", "1")
+        check(status == 1 and out == b'Unable to open file "Colors.txt"\n',
+              f"a FIFO as ./Colors.txt: exit {status}, stdout {out!r}")
 
 
 def case_colors_file(viewer):
-    """--colors FILE from any directory, and no trace of it left behind."""
+    """--colors FILE from any directory, whatever TMPDIR holds, the list
+    beside the program, and no trace of any of it left behind."""
+    listed = os.path.join(viewer.directory, "Colors.txt")
     with tempfile.TemporaryDirectory() as elsewhere, tempfile.TemporaryDirectory() as scratch:
-        other = Viewer(viewer.command, elsewhere)
-        environment = dict(os.environ, TMPDIR=scratch)
-        listed = os.path.join(viewer.directory, "Colors.txt")
+        other = Viewer(viewer.command, elsewhere, dict(os.environ, TMPDIR=scratch))
         for arguments in (["struct", "2", "4", str(len(DRAWABLE)), "--colors", listed],
-                          ["item", "3", f"--colors={os.path.relpath(listed, elsewhere)}"]):
-            result = subprocess.run(other.command + arguments, cwd=elsewhere, env=environment,
-                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
-            check(result.returncode == 0 and result.stderr == b"", f"{arguments}: {result.returncode} {result.stderr!r}")
-            check(b"Item" in result.stdout, f"{arguments}: printed {result.stdout!r}")
+                          ["item", "3", f"--colors={os.path.relpath(listed, elsewhere)}"], ["colors", listed]):
+            status, out, err = other.run(*arguments)
+            check(status == 0 and err == b"" and out, f"{arguments}: {status} {err!r} {out[:100]!r}")
         check(os.listdir(scratch) == [], f"--colors left {os.listdir(scratch)} in the temporary directory")
+        check(os.listdir(elsewhere) == [], f"--colors left {os.listdir(elsewhere)} in the current directory")
         status, out, err = other.run("item", "1", "--colors", "no-such-list.txt")
-        check(status == 1 and out == b"" and b"there is no colour list" in err, f"a missing list: {status} {err!r}")
+        check(status == 1 and out == b"" and b'there is no colour list "no-such-list.txt"' in err,
+              f"a missing list: {status} {err!r}")
+        # A failure about the library's "Colors.txt" says which list that was.
+        with open(os.path.join(elsewhere, "empty.txt"), "wb"):
+            pass
+        status, out, err = other.run("struct", "1", "1", "3", "--colors", "empty.txt")
+        check(status == 1 and out == b'No two-word name with capital initials in "Colors.txt"\n' and
+              err == b'brindle: the library\'s "Colors.txt" was the colour list "empty.txt"\n',
+              f"an empty list: exit {status}, stdout {out!r}, stderr {err!r}")
+        check(os.listdir(scratch) == [], f"--colors left {os.listdir(scratch)} in the temporary directory")
+
+    # TMPDIR empty, missing, relative or unset: /tmp serves.
+    shutil.copyfile(listed, os.path.join(viewer.directory, "list.txt"))
+    for tmpdir in ("", "/no/such/directory", "relative", None):
+        environment = {name: value for name, value in os.environ.items() if name != "TMPDIR"}
+        if tmpdir is not None:
+            environment["TMPDIR"] = tmpdir
+        status, out, err = Viewer(viewer.command, viewer.directory, environment).run("item", "3", "--colors",
+                                                                                      "list.txt")
+        check(status == 0 and err == b"" and out.startswith(b"Item3 "), f"TMPDIR={tmpdir!r}: {status} {err!r}")
+
+    # A current directory that is gone matters only to a relative path.
+    with tempfile.TemporaryDirectory() as scratch:
+        gone = os.path.join(scratch, "gone")
+        script = 'cd "$1" && rmdir "$1" && shift && exec "$@"'
+        for arguments, expected in ((["item", "3", "--colors", listed], 0), (["colors", listed], 0),
+                                    (["item", "3", "--colors", "list.txt"], 1)):
+            os.mkdir(gone)
+            result = subprocess.run(["sh", "-c", script, "sh", gone] + viewer.command + arguments,
+                                    env=dict(os.environ, TMPDIR=scratch), stdout=subprocess.PIPE,
+                                    stderr=subprocess.PIPE, timeout=RUN_TIMEOUT)
+            check(result.returncode == expected, f"{arguments} in a deleted directory: exit {result.returncode}, "
+                                                 f"stderr {result.stderr!r}")
+            if expected == 1:
+                check(b'there is no colour list "list.txt"' in result.stderr, f"{arguments}: {result.stderr!r}")
+        check(os.listdir(scratch) == [], f"left {os.listdir(scratch)} in the temporary directory")
+
+    # Without ./Colors.txt, the list beside the program, and it says so.
+    with tempfile.TemporaryDirectory() as alone, tempfile.TemporaryDirectory() as empty:
+        command = lone_viewer(viewer, alone, b"Xenon Yellow\n")
+        beside = os.path.join(alone, "Colors.txt")
+        note = f'brindle: no Colors.txt in the current directory: using the list beside the program "{beside}"\n'
+        status, out, err = Viewer(command, empty).run("item", "1", "--format", "json")
+        check(status == 0 and json.loads(out)["Id"] == "Xenon Yellow" and err == note.encode(),
+              f"the list beside the program: exit {status}, stdout {out!r}, stderr {err!r}")
+        status, out, err = Viewer(command, empty).run("colors")
+        check(status == 0 and f'"{beside}": 1 line (0 empty)'.encode() in out and err == note.encode(),
+              f"colors of the list beside the program: exit {status}, stdout {out!r}, stderr {err!r}")
+        check(os.listdir(empty) == [], f"left {os.listdir(empty)} in the current directory")
+
+
+def full_pipe():
+    """A pipe whose buffer is full, so that the next write to it waits."""
+    read_end, write_end = os.pipe()
+    os.set_blocking(write_end, False)
+    for size in (65536, 1):
+        try:
+            while True:
+                os.write(write_end, b"x" * size)
+        except BlockingIOError:
+            pass
+    os.set_blocking(write_end, True)
+    return read_end, write_end
+
+
+def wait_until(condition, process, what):
+    deadline = time.monotonic() + RUN_TIMEOUT
+    while not condition():
+        check(process.poll() is None, f"the viewer ended ({process.returncode}) before {what}")
+        check(time.monotonic() < deadline, f"no {what} within {RUN_TIMEOUT} s")
+        time.sleep(0.01)
+
+
+def case_leftovers(viewer):
+    """The temporary directory of --colors goes when a signal ends the viewer
+    in its call to the library, and when its output is cut off."""
+    shutil.copyfile(os.path.join(viewer.directory, "Colors.txt"), os.path.join(viewer.directory, "list.txt"))
+    with tempfile.TemporaryDirectory() as scratch:
+        environment = dict(os.environ, TMPDIR=scratch)
+        # The library reports the bad count on a full pipe, so the call waits
+        # inside the library, the directory in place, until the signal comes.
+        for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
+            name = signal.Signals(number).name
+            read_end, write_end = full_pipe()
+            process = subprocess.Popen(viewer.command + ["struct", "1", "1", "101", "--colors", "list.txt"],
+                                       cwd=viewer.directory, env=environment, stdout=write_end,
+                                       stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            try:
+                wait_until(lambda: os.listdir(scratch), process, "temporary directory")
+                process.send_signal(number)
+                process.wait(timeout=RUN_TIMEOUT)
+            finally:
+                if process.poll() is None:
+                    process.kill()
+                    process.wait()
+                os.close(read_end)
+            check(process.returncode == -number, f"{name}: exit {process.returncode}, expected the signal")
+            check(os.listdir(scratch) == [], f"{name} left {os.listdir(scratch)}")
+        # Output into a pipe nobody reads any more: the library's own message
+        # during the call, and the viewer's output after it.
+        for arguments in (["struct", "1", "1", "101"], ["struct", "5", "9", str(len(DRAWABLE))], ["colors"]):
+            read_end, write_end = os.pipe()
+            os.close(read_end)
+            result = subprocess.run(viewer.command + arguments + ["--colors", "list.txt"], cwd=viewer.directory,
+                                    env=environment, stdout=write_end, stderr=subprocess.PIPE, timeout=RUN_TIMEOUT)
+            os.close(write_end)
+            check(result.returncode == -signal.SIGPIPE, f"{arguments} into a closed pipe: exit {result.returncode}")
+            check(os.listdir(scratch) == [], f"{arguments} into a closed pipe left {os.listdir(scratch)}")
 
 
 CASES = {"usage": case_usage, "library_errors": case_library_errors, "items": case_items, "text": case_text,
-         "json": case_json, "dot": case_dot, "colors": case_colors, "colors_file": case_colors_file}
+         "json": case_json, "dot": case_dot, "colors": case_colors, "colors_limits": case_colors_limits,
+         "colors_file": case_colors_file, "leftovers": case_leftovers}
 
 
 def main():

@@ -36,6 +36,8 @@ public:
             }
             if (argument == "--help" || argument == "-h") {
                 help_ = true;
+            } else if (argument == "--version") {
+                version_ = true;
             } else if (OptionValue(arguments, k, "--format", value)) {
                 if (!value) return UsageError{"--format needs text, dot or json"};
                 if (format_) return UsageError{"--format given twice"};
@@ -56,6 +58,7 @@ public:
 
     ParsedArguments Parse() {
         if (help_) return HelpRequest{};
+        if (version_) return VersionRequest{};
         if (positional_.empty()) return UsageError{"missing command (item, struct or colors)"};
         const std::string& command = positional_.front();
         if (command == "item") return ParseItem();
@@ -136,6 +139,7 @@ private:
     std::optional<Format> format_;
     std::optional<std::string> colorsFile_;
     bool help_ = false;
+    bool version_ = false;
     std::optional<UsageError> error_;
 };
 
@@ -147,16 +151,18 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
     return parser.Parse();
 }
 
-std::string UsageText() {
-    return "usage: brindle item TYPE [ID] [--format text|dot|json] [--colors FILE]\n"
-           "       brindle struct KIND TYPE COUNT [--format text|dot|json] [--colors FILE]\n"
+std::string HelpText() {
+    return "usage: brindle item TYPE [ID] [--format FORMAT] [--colors FILE]\n"
+           "       brindle struct KIND TYPE COUNT [--format FORMAT] [--colors FILE]\n"
            "       brindle colors [FILE]\n"
+           "       brindle --help | -h\n"
+           "       brindle --version\n"
            "\n"
            "item prints one item of TYPE with the identifier ID (two words, quoted) or a\n"
            "drawn one; struct prints the structure GetStructKIND(TYPE, COUNT) holding\n"
-           "COUNT (1 to 100) items of TYPE; colors checks a colour list (by default\n"
-           "./Colors.txt) and tells which of its lines can be drawn and why the others\n"
-           "never are.\n"
+           "COUNT (1 to 100) items of TYPE; colors checks a colour list and tells which\n"
+           "of its lines can be drawn, why the others never are, and the largest\n"
+           "structure the library builds from it.\n"
            "\n"
            "KIND, the structure's shape (first level / second level, item chains below):\n"
            "  1  GroupNode chain / LetterNode chains\n"
@@ -176,18 +182,28 @@ std::string UsageText() {
            "  9  Item9   Calendar -> NameDate sub-record (month -> \"January\" ...)\n"
            "  10 Item10  Calendar NameDate held in place (month -> \"January\" ...)\n"
            "\n"
-           "The library reads \"Colors.txt\" from the current directory. --colors FILE\n"
-           "gives it FILE instead; without it and without a Colors.txt here, an\n"
-           "installed brindle uses the installed default list and says so.\n"
+           "Options (anywhere on the line; \"--\" ends them, for an ID that starts with \"-\"):\n"
+           "  --format FORMAT, --format=FORMAT\n"
+           "      text (an indented tree, the default), dot (a Graphviz graph, e.g. for\n"
+           "      dot -Tsvg) or json; for item and struct\n"
+           "  --colors FILE, --colors=FILE\n"
+           "      the colour list to use; for colors, the same as its FILE\n"
+           "  -h, --help     this text\n"
+           "  --version      the version of brindle\n"
            "\n"
-           "Options may stand anywhere; \"--\" ends them (for an ID that starts with \"-\").\n"
+           "The colour list: the library reads \"Colors.txt\" from its current directory.\n"
+           "Without --colors, the viewer takes ./Colors.txt, else the Colors.txt beside\n"
+           "the program, else the installed default list, and says on standard error\n"
+           "when it takes one of the last two.\n"
            "\n"
-           "Formats: text (an indented tree, the default), dot (a Graphviz graph, e.g.\n"
-           "for dot -Tsvg), json.\n"
-           "\n"
-           "Exit status: 0 printed; 1 the library returned null (it printed why on\n"
-           "standard output) or the output could not be written, or colors found no\n"
-           "drawable name; 2 bad usage.\n";
+           "Exit status:\n"
+           "  0  printed (colors: at least one name can be drawn)\n"
+           "  1  the library returned null (it printed why on standard output); the\n"
+           "     colour list is missing or cannot be read or handed to the library;\n"
+           "     what the library returned fails the checks of brindle/check.hpp; the\n"
+           "     output could not be written; colors: no name can be drawn\n"
+           "  2  bad usage; colors: the list is not a regular file (a directory, a\n"
+           "     device or a FIFO), which the library does not read either\n";
 }
 
 } // namespace brindle::viewer

@@ -31,20 +31,23 @@ struct Request {
 };
 
 struct HelpRequest {};
+struct VersionRequest {};
 
 struct UsageError {
     std::string message;
 };
 
-using ParsedArguments = std::variant<Request, HelpRequest, UsageError>;
+using ParsedArguments = std::variant<Request, HelpRequest, VersionRequest, UsageError>;
 
 // Parses the arguments after the program name. Numbers must be whole decimal
 // numbers within int's range; item types and counts the library rejects are
 // passed on for it to report.
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments);
 
-// The usage text, for standard error on bad usage and standard output on
-// --help.
-std::string UsageText();
+// The help text, for --help.
+std::string HelpText();
+
+// The line that follows a usage error.
+inline constexpr char HelpPointer[] = "brindle: see brindle --help for the commands, options and exit statuses\n";
 
 } // namespace brindle::viewer

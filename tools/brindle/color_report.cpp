@@ -10,6 +10,8 @@ namespace {
 
 // Long lines are shown by their start.
 constexpr std::size_t ShownCharacters = 60;
+// What the library says when draws keep repeating names already placed.
+constexpr std::string_view TooManyDuplicates = "Too many duplicate IDs";
 
 // The line in double quotes, with the invisible no-break space and
 // byte-order mark written as their bytes too.
@@ -28,17 +30,27 @@ std::string Counted(std::size_t count, const char* thing) {
     return std::to_string(count) + ' ' + thing + (count == 1 ? "" : "s");
 }
 
-std::string Joined(const std::vector<std::string>& parts) {
+std::string Joined(const std::vector<Finding>& findings) {
     std::string text;
-    for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
+    for (const Finding& finding : findings) text += (text.empty() ? "" : "; ") + finding.text;
     return text;
 }
 
-void PrintLines(std::ostream& out, const char* title, const std::vector<CheckedLine>& lines) {
-    out << title << " (" << lines.size() << ")" << (lines.empty() ? ": none\n" : ":\n");
-    for (const CheckedLine& line : lines) {
-        out << "  line " << line.number << ": " << Shown(line.name) << ": " << Joined(line.reasons) << '\n';
+// The lines shown, then how many more there are of each fault.
+void PrintLines(std::ostream& out, const char* title, const LineGroup& lines) {
+    out << title << " (" << lines.count << ")" << (lines.count == 0 ? ": none\n" : ":\n");
+    for (const CheckedLine& line : lines.shown) {
+        out << "  line " << line.number << ": " << Shown(line.name) << ": " << Joined(line.findings) << '\n';
     }
+    if (lines.shown.size() == lines.count) return;
+    out << "  " << lines.count - lines.shown.size() << " more not shown:";
+    const char* separator = " ";
+    for (std::size_t k = 0; k < FaultCount; ++k) {
+        if (lines.byFault[k] == lines.shownByFault[k]) continue;
+        out << separator << FaultName(static_cast<Fault>(k)) << " (" << lines.byFault[k] - lines.shownByFault[k] << ")";
+        separator = ", ";
+    }
+    out << '\n';
 }
 
 // The letters with at least one name, and the grid of counts by initials,
@@ -61,31 +73,52 @@ void PrintInitials(std::ostream& out, const ColorListCheck& check) {
     out << "    ABCDEFGHIJKLMNOPQRSTUVWXYZ\n";
     for (const char first : firsts) {
         out << "  " << first << ' ';
-        for (const std::size_t count : check.initials[first - 'A']) {
+        for (const std::size_t count : check.initials[static_cast<std::size_t>(first - 'A')]) {
             out << (count == 0 ? '.' : count > 9 ? '+' : static_cast<char>('0' + count));
         }
         out << '\n';
     }
 }
 
+void PrintCapacity(std::ostream& out, const ColorListCheck& check, const StructureCapacity& capacity) {
+    out << "largest structure it fills: ";
+    if (check.drawable == 0) {
+        out << "none (no name can be drawn)\n";
+        return;
+    }
+    if (const auto* unknown = std::get_if<std::string>(&capacity)) {
+        out << "not known (" << *unknown << ")\n";
+        return;
+    }
+    const LargestBuild& largest = std::get<LargestBuild>(capacity);
+    if (largest.failedCount == 0) {
+        out << Counted(static_cast<std::size_t>(largest.count), "item")
+            << (largest.count == MaxStructureItems ? " (the most a structure holds)\n" : " (one per different name)\n");
+        return;
+    }
+    out << (largest.count == 0 ? std::string("none") : Counted(static_cast<std::size_t>(largest.count), "item"))
+        << ", though there are " << (check.moreDifferent ? "more than " : "") << check.different
+        << " different names: the library's build of " << Counted(static_cast<std::size_t>(largest.failedCount), "item")
+        << " ends with " << QuotedText(largest.failure) << '\n';
+    if (largest.failure.compare(0, TooManyDuplicates.size(), TooManyDuplicates) == 0) {
+        out << "  (it gives up when its draws keep repeating names it has placed: a few names of this list are\n"
+               "  listed far more often than the rest, so the last different names are seldom drawn)\n";
+    }
+}
+
 } // namespace
 
-void PrintColorReport(std::ostream& out, const std::string& fileName, const ColorListCheck& check) {
+void PrintColorReport(std::ostream& out, const std::string& fileName, const ColorListCheck& check,
+                      const StructureCapacity& capacity) {
     out << QuotedText(fileName) << ": " << Counted(check.lines, "line") << " (" << check.emptyLines << " empty), "
-        << Counted(check.drawable, "drawable name") << ", " << check.different << " different\n";
+        << Counted(check.drawable, "drawable name") << ", " << (check.moreDifferent ? "more than " : "")
+        << check.different << " different\n";
     for (const std::string& note : check.notes) out << "note: " << note << '\n';
     for (const std::string& warning : check.warnings) out << "warning: " << warning << '\n';
     PrintInitials(out, check);
-    const std::size_t largest = LargestStructure(check);
-    out << "largest structure it fills: ";
-    if (largest == 0) {
-        out << "none (no name can be drawn)\n";
-    } else {
-        out << Counted(largest, "item")
-            << (largest == StructureLimit ? " (the most a structure holds)\n" : " (one per different name)\n");
-    }
+    PrintCapacity(out, check, capacity);
     PrintLines(out, "lines never drawn", check.neverDrawn);
-    if (!check.drawnOddly.empty()) PrintLines(out, "lines drawn, but not quite as they read", check.drawnOddly);
+    if (check.drawnOddly.count != 0) PrintLines(out, "lines drawn, but not quite as they read", check.drawnOddly);
 }
 
 } // namespace brindle::viewer

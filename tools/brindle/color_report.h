@@ -3,11 +3,18 @@
 
 #include <ostream>
 #include <string>
+#include <variant>
 
 #include "color_check.h"
+#include "library_probe.h"
 
 namespace brindle::viewer {
 
-void PrintColorReport(std::ostream& out, const std::string& fileName, const ColorListCheck& check);
+// The largest structure the library builds from the list, or why it could
+// not be asked.
+using StructureCapacity = std::variant<LargestBuild, std::string>;
+
+void PrintColorReport(std::ostream& out, const std::string& fileName, const ColorListCheck& check,
+                      const StructureCapacity& capacity);
 
 } // namespace brindle::viewer

@@ -1,7 +1,6 @@
-// Which colour list the library reads. It always opens "Colors.txt" in the
-// current directory on its first call, so a list from elsewhere is put there
-// for it: a private temporary directory holding a link named Colors.txt is
-// made current before that call.
+// Which colour list the library reads. It always opens "Colors.txt" in its
+// current directory on its first call; the viewer finds a list for it and,
+// when that is not ./Colors.txt, says on standard error which one it took.
 #pragma once
 
 #include <filesystem>
@@ -10,34 +9,24 @@
 
 namespace brindle::viewer {
 
-// The list to read: the one asked for, else ./Colors.txt, else the default
-// list installed beside this program (share/brindle/Colors.txt of its
-// prefix). None when there is none of them; a note says when the installed
-// list is taken.
+enum class ColorOrigin {
+    Asked,            // --colors FILE, or the FILE of brindle colors
+    CurrentDirectory, // ./Colors.txt, which the library reads by itself
+    BesideProgram,    // Colors.txt in this program's own directory (the build tree has one)
+    Installed,        // share/brindle/Colors.txt of the prefix this program is installed in
+};
+
 struct ColorSource {
     std::filesystem::path file;
-    bool installedDefault = false;
+    ColorOrigin origin = ColorOrigin::CurrentDirectory;
 };
+
+// The list asked for; else the first of ./Colors.txt, the one beside this
+// program and the installed one that exists. None when there is none.
 std::optional<ColorSource> FindColorSource(const std::optional<std::string>& asked);
 
-// The whole content of the file; none when it cannot be opened or read.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
-
-// Makes a private directory with "Colors.txt" linking to file the current
-// directory, and on destruction goes back and removes it. Throws
-// std::filesystem::filesystem_error when it cannot.
-class ColorsInCurrentDirectory {
-public:
-    explicit ColorsInCurrentDirectory(const std::filesystem::path& file);
-    ~ColorsInCurrentDirectory();
-    ColorsInCurrentDirectory(const ColorsInCurrentDirectory&) = delete;
-    ColorsInCurrentDirectory& operator=(const ColorsInCurrentDirectory&) = delete;
-
-private:
-    void Remove() noexcept;
-
-    std::filesystem::path previous_;
-    std::filesystem::path directory_;
-};
+// The line for standard error that says which list is taken, when it is not
+// the one the library finds by itself (empty then).
+std::string SourceNote(const ColorSource& source);
 
 } // namespace brindle::viewer

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "escape.h"
 
@@ -27,11 +28,21 @@ std::string ThirdFieldJson(const ThirdField& field) {
     return text + "}";
 }
 
-std::string ItemJson(const ItemView& item) {
-    return "{" + Key("record") + JsonString(item.record) + ", " + Key("Id") +
-           (item.idNull ? std::string("null") : JsonString(item.id)) + ", " + Key("Code") + std::to_string(item.code) +
-           ", " + Key(item.third.name) + ThirdFieldJson(item.third) + "}";
+// The item's fields as "key: value" texts, in record order.
+std::vector<std::string> ItemFields(const ItemView& item) {
+    return {Key("record") + JsonString(item.record),
+            Key("Id") + (item.idNull ? std::string("null") : JsonString(item.id)),
+            Key("Code") + std::to_string(item.code), Key(item.third.name) + ThirdFieldJson(item.third)};
 }
+
+std::string Join(const std::vector<std::string>& fields, const char* separator) {
+    std::string text;
+    for (const std::string& field : fields) text += (text.empty() ? "" : separator) + field;
+    return text;
+}
+
+// An item inside a structure: one line.
+std::string ItemJson(const ItemView& item) { return "{" + Join(ItemFields(item), ", ") + "}"; }
 
 std::string Letter(char letter) { return JsonString(std::string(1, letter)); }
 
@@ -73,7 +84,10 @@ void Entries(std::ostream& out, const Range& range, const std::string& indent, W
 
 } // namespace
 
-void PrintItemJson(std::ostream& out, const ItemView& item) { out << ItemJson(item) << '\n'; }
+// An item alone: a field a line, indented as a structure's fields are.
+void PrintItemJson(std::ostream& out, const ItemView& item) {
+    out << "{\n  " << Join(ItemFields(item), ",\n  ") << "\n}\n";
+}
 
 void PrintStructureJson(std::ostream& out, const StructureView& structure) {
     out << "{\n  " << Key("kind") << structure.kind << ",\n  " << Key("itemType") << structure.itemType << ",\n  "

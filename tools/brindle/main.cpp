@@ -1,10 +1,17 @@
 // brindle: prints an item or a structure straight from the library, as text,
 // a Graphviz graph or JSON, and releases it; or checks a colour list.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "brindle.h"
@@ -19,6 +26,9 @@
 #include "escape.h"
 #include "item_view.h"
 #include "json_printer.h"
+#include "library_directory.h"
+#include "library_probe.h"
+#include "list_file.h"
 #include "structure_view.h"
 #include "text_printer.h"
 
@@ -62,9 +72,57 @@ int Finish(std::ostream& out) {
     return Failed;
 }
 
-int Show(const ItemRequest& request, Format format) {
+// The colour list as the library's "Colors.txt" for the one call the viewer
+// makes, and gone again as soon as that call has read it.
+class ListForCall {
+public:
+    explicit ListForCall(const std::optional<ColorSource>& source) : source_(source) {}
+
+    // Puts the list where the library reads it; false, after saying why, when
+    // it cannot.
+    bool Prepare() {
+        if (!source_ || source_->origin == ColorOrigin::CurrentDirectory) return true;
+        const std::string file = QuotedText(source_->file.string());
+        std::error_code error;
+        if (!std::filesystem::exists(source_->file, error)) {
+            std::cerr << "brindle: there is no colour list " << file << '\n';
+            return false;
+        }
+        try {
+            directory_.emplace(source_->file);
+        } catch (const std::system_error& failure) {
+            std::cerr << "brindle: cannot hand the colour list " << file << " to the library: " << failure.what()
+                      << '\n';
+            return false;
+        }
+        if (chdir(directory_->path().c_str()) != 0) {
+            std::cerr << "brindle: cannot hand the colour list " << file << " to the library: cannot enter "
+                      << QuotedText(directory_->path().string()) << ": " << std::strerror(errno) << '\n';
+            return false;
+        }
+        return true;
+    }
+
+    // Right after the call: the list has been read, the library keeps what
+    // it needs of it. A failure the library reported about its "Colors.txt"
+    // is about this list.
+    void Called(bool failed) {
+        if (directory_) directory_->Remove();
+        if (failed && directory_) {
+            std::cerr << "brindle: the library's \"Colors.txt\" was the colour list "
+                      << QuotedText(source_->file.string()) << '\n';
+        }
+    }
+
+private:
+    std::optional<ColorSource> source_;
+    std::optional<LibraryDirectory> directory_;
+};
+
+int Show(const ItemRequest& request, Format format, ListForCall& list) {
     const std::unique_ptr<void, ItemReleaser> item(
         GetItem(request.itemType, request.id ? request.id->c_str() : nullptr), ItemReleaser{request.itemType});
+    list.Called(!item);
     if (!item || !Sound(brindle::CheckItem(request.itemType, item.get()))) return Failed;
     const ItemView view = ViewItem(request.itemType, item.get());
     switch (format) {
@@ -75,9 +133,10 @@ int Show(const ItemRequest& request, Format format) {
     return Finish(std::cout);
 }
 
-int Show(const StructRequest& request, Format format) {
+int Show(const StructRequest& request, Format format, ListForCall& list) {
     const std::unique_ptr<void, StructureReleaser> root(CallGetStruct(request),
                                                         StructureReleaser{request.structKind, request.itemType});
+    list.Called(!root);
     if (!root || !Sound(brindle::CheckStruct(request.structKind, request.itemType, root.get(), request.count))) {
         return Failed;
     }
@@ -95,51 +154,60 @@ int Show(const StructRequest& request, Format format) {
     return Finish(std::cout);
 }
 
-int Show(const ColorsRequest&, const std::optional<ColorSource>& source) {
-    const std::string name = source ? source->file.string() : "Colors.txt";
-    const std::optional<std::string> content = source ? ReadWholeFile(source->file) : std::nullopt;
-    if (!content) {
-        std::cerr << "brindle: cannot read the colour list " << QuotedText(name) << '\n';
+// Asks the library for the largest structure it builds from the list, in
+// child processes that find the list where the library looks for it.
+StructureCapacity AskLibrary(const ColorSource& source, std::size_t different) {
+    const int most = static_cast<int>(std::min<std::size_t>(different, MaxStructureItems));
+    try {
+        std::optional<LibraryDirectory> directory;
+        if (source.origin != ColorOrigin::CurrentDirectory) directory.emplace(source.file);
+        return FindLargestStructure(directory ? directory->path() : std::filesystem::path("."), most);
+    } catch (const std::system_error& failure) {
+        return std::string("the list cannot be handed to the library: ") + failure.what();
+    }
+}
+
+int CheckColors(const std::optional<ColorSource>& source) {
+    if (!source) {
+        std::cerr << "brindle: no colour list: no Colors.txt in the current directory, beside the program or "
+                     "installed\n";
         return Failed;
     }
-    const ColorListCheck check = CheckColorList(*content);
-    PrintColorReport(std::cout, name, check);
+    const std::string name = QuotedText(source->file.string());
+    auto opened = ListFile::Open(source->file);
+    if (const auto* failure = std::get_if<ListOpenFailure>(&opened)) {
+        if (failure->notRegular) {
+            std::cerr << "brindle: the colour list " << name << " is " << failure->reason << '\n';
+            return BadUsage;
+        }
+        std::cerr << "brindle: cannot read the colour list " << name << ": " << failure->reason << '\n';
+        return Failed;
+    }
+    ColorListChecker checker;
+    if (const auto error = std::get<ListFile>(opened).Read([&](std::string_view piece) { checker.Feed(piece); })) {
+        std::cerr << "brindle: cannot read the colour list " << name << ": " << *error << '\n';
+        return Failed;
+    }
+    const ColorListCheck check = checker.Finish();
+    const StructureCapacity capacity =
+        check.drawable == 0 ? StructureCapacity(LargestBuild{}) : AskLibrary(*source, check.different);
+    PrintColorReport(std::cout, source->file.string(), check, capacity);
     const int status = Finish(std::cout);
     return status == Printed && check.drawable == 0 ? Failed : status;
 }
 
-// Makes file the library's "Colors.txt"; false, after saying why, when it
-// cannot.
-bool PlaceForLibrary(const std::filesystem::path& file, std::optional<ColorsInCurrentDirectory>& placed) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
-        std::cerr << "brindle: there is no colour list " << QuotedText(file.string()) << '\n';
-        return false;
-    }
-    try {
-        placed.emplace(file);
-        return true;
-    } catch (const std::filesystem::filesystem_error& failure) {
-        std::cerr << "brindle: cannot hand the colour list to the library: " << failure.what() << '\n';
-        return false;
-    }
-}
-
-// Runs one request with the colour list it names (or the one found) as the
-// library's "Colors.txt".
+// Runs one request with the colour list it names, or the one found.
 int Run(const Request& request) {
     const std::optional<ColorSource> source = FindColorSource(request.colorsFile);
-    if (source && source->installedDefault) {
-        std::cerr << "brindle: no Colors.txt in the current directory: using the installed list "
-                  << QuotedText(source->file.string()) << '\n';
+    if (source) {
+        if (const std::string note = SourceNote(*source); !note.empty()) std::cerr << note << '\n';
     }
-    if (const auto* colors = std::get_if<ColorsRequest>(&request.what)) return Show(*colors, source);
+    if (std::holds_alternative<ColorsRequest>(request.what)) return CheckColors(source);
 
-    std::optional<ColorsInCurrentDirectory> placed;
-    const bool elsewhere = request.colorsFile || (source && source->installedDefault);
-    if (elsewhere && !PlaceForLibrary(source->file, placed)) return Failed;
-    if (const auto* item = std::get_if<ItemRequest>(&request.what)) return Show(*item, request.format);
-    return Show(std::get<StructRequest>(request.what), request.format);
+    ListForCall list(source);
+    if (!list.Prepare()) return Failed;
+    if (const auto* item = std::get_if<ItemRequest>(&request.what)) return Show(*item, request.format, list);
+    return Show(std::get<StructRequest>(request.what), request.format, list);
 }
 
 } // namespace
@@ -147,11 +215,15 @@ int Run(const Request& request) {
 int main(int argc, char** argv) {
     const ParsedArguments parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        std::cerr << "brindle: " << error->message << "\n\n" << UsageText();
+        std::cerr << "brindle: " << error->message << '\n' << HelpPointer;
         return BadUsage;
     }
     if (std::holds_alternative<HelpRequest>(parsed)) {
-        std::cout << UsageText();
+        std::cout << HelpText();
+        return Finish(std::cout);
+    }
+    if (std::holds_alternative<VersionRequest>(parsed)) {
+        std::cout << "brindle " << BRINDLE_VIEWER_VERSION << '\n';
         return Finish(std::cout);
     }
     return Run(std::get<Request>(parsed));
