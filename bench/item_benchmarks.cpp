@@ -108,7 +108,7 @@ void RegisterItemBenchmarks(Fixtures& fixtures, const RunLength& length) {
             for (int kind = 1; kind <= 5; ++kind) {
                 for (const int count : StructCounts) {
                     if (count < length.shortestStructure) continue;
-                    VisitStructKind(kind, [&](auto shape) {
+                    lib::VisitStructKind(kind, [&](auto shape) {
                         benchmark::RegisterBenchmark(StructName(kind, itemType, count).c_str(),
                                                      Struct<decltype(shape), ItemT>, std::ref(fixtures), kind, count);
                     });

@@ -71,16 +71,17 @@ void WriteColors(const std::uint8_t* data, std::size_t size) {
 }
 
 void RestartLibrary() {
-    brindle::ColorPool = brindle::NamePool();
-    brindle::Initialised = false;
-    brindle::NameEngine.seed(std::mt19937::default_seed);
+    brindle::lib::ColorPool = brindle::lib::NamePool();
+    brindle::lib::Initialised = false;
+    brindle::lib::NameEngine.seed(std::mt19937::default_seed);
 }
 
 void ExpectPool(const std::vector<std::string>& names, const Expectation& expected) {
-    if (brindle::ColorPool.size() != names.size()) Broken("the pool does not hold every name of the file");
-    if (brindle::ColorPool.DrawableCount() != expected.drawable.size()) Broken("wrong drawable names");
+    if (brindle::lib::ColorPool.size() != names.size()) Broken("the pool does not hold every name of the file");
+    if (brindle::lib::ColorPool.DrawableCount() != expected.drawable.size()) Broken("wrong drawable names");
     for (std::size_t k = 0; k < expected.drawable.size(); ++k) {
-        if (brindle::ColorPool.Drawable(k) != expected.drawable[k]) Broken("a drawable name differs from the file");
+        if (brindle::lib::ColorPool.Drawable(k) != expected.drawable[k])
+            Broken("a drawable name differs from the file");
     }
 }
 
@@ -131,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (type == 1) ExpectPool(names, expected);
         if (expected.drawable.empty()) {
             if (item != nullptr) Broken("drew an item from a list without a drawable name");
-            ExpectOneLine(output, brindle::message::NoDrawableId);
+            ExpectOneLine(output, brindle::lib::message::NoDrawableId);
             continue;
         }
         if (item == nullptr || !output.empty()) Broken("no item from a list with drawable names: " + output);
@@ -145,13 +146,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string output = brindle::fuzzing::TakeOutput();
     if (expected.drawable.empty()) {
         if (root != nullptr) Broken("built a structure from a list without a drawable name");
-        ExpectOneLine(output, brindle::message::NoDrawableId);
+        ExpectOneLine(output, brindle::lib::message::NoDrawableId);
     } else if (expected.distinct < static_cast<std::size_t>(nItems)) {
         if (root != nullptr) Broken("built a structure from too few different names");
-        ExpectOneLine(output, brindle::message::TooFewDistinctIds);
+        ExpectOneLine(output, brindle::lib::message::TooFewDistinctIds);
     } else if (root == nullptr) {
         // Possible, if unlikely, when a few names fill most of the list.
-        ExpectOneLine(output, brindle::message::TooManyDuplicates);
+        ExpectOneLine(output, brindle::lib::message::TooManyDuplicates);
     } else {
         if (!output.empty()) Broken("printed on success: " + output);
         const brindle::CheckReport report = brindle::CheckStruct(kind, structType, root, nItems);

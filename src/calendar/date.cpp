@@ -13,7 +13,7 @@
 #include "calendar/plain_text.h"
 #include "calendar/second_draw.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 std::tm LocalMidnight(const Date& date) {
@@ -126,4 +126,4 @@ std::ostream& operator<<(std::ostream& out, const Date& date) {
                << date.GetMonth() << '-' << date.GetYear();
 }
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -11,7 +11,7 @@
 #include "core/failure.h"
 #include "core/regular_file.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 // Collects one line at a time, keeping only as much of it as a name can use.
@@ -122,4 +122,4 @@ void ReadColorNames(const char* path, NameSink& sink) {
     lines.Finish();
 }
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace brindle {
+namespace brindle::lib {
 
 // The reading buffer's size: a name keeps at most LineLimit - 1 characters.
 inline constexpr std::size_t LineLimit = 1024;
@@ -32,4 +32,4 @@ protected:
 // read, or is not a regular file.
 void ReadColorNames(const char* path, NameSink& sink);
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -12,7 +12,7 @@
 #include "structures/build_struct.h"
 #include "structures/shapes.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 void RequireDistinctIds(int nItems) {
@@ -57,4 +57,4 @@ void* Generator::CreateStruct(int structKind, int itemType, int nItems, SeedRead
     return root;
 }
 
-} // namespace brindle
+} // namespace brindle::lib

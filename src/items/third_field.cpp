@@ -5,7 +5,7 @@
 #include "core/handout.h"
 #include "items/text_take_out.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 ClockTime ClockOf(const Time& time) { return {time.GetHour(), time.GetMin(), time.GetSec()}; }
@@ -48,4 +48,4 @@ void FillThirdField(Item9& item, const Date& date) {
 
 void FillThirdField(Item10& item, const Date& date) { Fill(item.Calendar, date); }
 
-} // namespace brindle
+} // namespace brindle::lib

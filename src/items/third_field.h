@@ -7,7 +7,7 @@
 #include "calendar/date.h"
 #include "calendar/time.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 // Types 1 to 3 carry a time of day; types 4 to 10 a date.
 template <class ItemT>
@@ -27,4 +27,4 @@ void FillThirdField(Item8& item, const Date& date);
 void FillThirdField(Item9& item, const Date& date);
 void FillThirdField(Item10& item, const Date& date);
 
-} // namespace brindle
+} // namespace brindle::lib

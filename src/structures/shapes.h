@@ -8,9 +8,7 @@
 #include "core/handout.h"
 #include "structures/letter_chain.h"
 
-namespace brindle {
-namespace detail {
-
+namespace brindle::lib {
 // The item chain of the second initial below a first-level node: in its
 // letter chain, or in its table (created on first use).
 inline void*& ItemChainIn(LetterNode*& letters, char second) {
@@ -24,8 +22,6 @@ inline void*& ItemChainIn(void**& table, char second) {
     return table[second - 'A'];
 }
 
-} // namespace detail
-
 // Kinds 1, 2, 4 and 5: a first-level chain of Node, ascending by letter,
 // with what Below names under each node.
 template <class Node, auto Below, Node* (*FindOrInsert)(Node*, char, Node*&)>
@@ -38,12 +34,12 @@ struct ChainShape {
     static void*& Anchor(Root& root, char first, char second) {
         Node* node = nullptr;
         root = FindOrInsert(root, first, node);
-        return detail::ItemChainIn(node->*Below, second);
+        return ItemChainIn(node->*Below, second);
     }
 
     template <class ItemT>
     static void Release(Root root) noexcept {
-        detail::ReleaseNodeChain<ItemT, ReleaseHandout>(root);
+        brindle::detail::ReleaseNodeChain<ItemT, ReleaseHandout>(root);
     }
 };
 
@@ -58,7 +54,7 @@ struct Shape3 {
 
     static Root NewRoot() { return NewParts<LetterNode*>(BrindleTableSlots); }
 
-    static void*& Anchor(Root& root, char first, char second) { return detail::ItemChainIn(root[first - 'A'], second); }
+    static void*& Anchor(Root& root, char first, char second) { return ItemChainIn(root[first - 'A'], second); }
 
     template <class ItemT>
     static void Release(Root root) noexcept {
@@ -80,4 +76,4 @@ void VisitStructKind(int structKind, Visitor&& visit) {
     }
 }
 
-} // namespace brindle
+} // namespace brindle::lib

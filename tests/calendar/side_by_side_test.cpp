@@ -19,10 +19,10 @@
 namespace brindle::testing {
 namespace {
 
-static_assert(std::is_same_v<PrimedMt19937::result_type, std::mt19937::result_type>);
-static_assert(PrimedMt19937::min() == std::mt19937::min() && PrimedMt19937::max() == std::mt19937::max());
-static_assert(!std::is_copy_constructible_v<PrimedMt19937> && !std::is_copy_assignable_v<PrimedMt19937>);
-static_assert(!std::is_copy_constructible_v<LazyMt19937> && !std::is_copy_assignable_v<LazyMt19937>);
+static_assert(std::is_same_v<lib::PrimedMt19937::result_type, std::mt19937::result_type>);
+static_assert(lib::PrimedMt19937::min() == std::mt19937::min() && lib::PrimedMt19937::max() == std::mt19937::max());
+static_assert(!std::is_copy_constructible_v<lib::PrimedMt19937> && !std::is_copy_assignable_v<lib::PrimedMt19937>);
+static_assert(!std::is_copy_constructible_v<lib::LazyMt19937> && !std::is_copy_assignable_v<lib::LazyMt19937>);
 
 TEST(SideBySide, EveryPassOfEveryInstructionSetTheProcessorRunsGivesTheStandardFirstOutput) {
     int setsRun = 0;
@@ -32,10 +32,10 @@ TEST(SideBySide, EveryPassOfEveryInstructionSetTheProcessorRunsGivesTheStandardF
 
 TEST(SideBySide, AnyCountUpToAFullPassGivesTheStandardFirstOutputs) {
     const std::vector<std::uint32_t> seeds = TestSeeds(100);
-    for (std::size_t count = 0; count <= SideBySideLanes; ++count) {
-        std::uint32_t outputs[SideBySideLanes + 1];
+    for (std::size_t count = 0; count <= lib::SideBySideLanes; ++count) {
+        std::uint32_t outputs[lib::SideBySideLanes + 1];
         outputs[count] = 0xdeadbeefU;
-        FirstOutputs(seeds.data() + count, outputs, count);
+        lib::FirstOutputs(seeds.data() + count, outputs, count);
         for (std::size_t k = 0; k < count; ++k) ASSERT_EQ(outputs[k], StandardFirst(seeds[count + k])) << count;
         EXPECT_EQ(outputs[count], 0xdeadbeefU) << "nothing written past the count";
     }
@@ -61,10 +61,10 @@ TYPED_TEST(CalendarEngine, StandardDistributionDrawsMatchTheStandardEngine) {
 TEST(CalendarDraws, ReadsNoMoreSeedsThanTheDrawsAheadAndEachDrawGetsItsOwn) {
     for (const int draws : {1, 3, 16, 17, 40, 100}) {
         CountedSeeds seeds;
-        CalendarDraws calendar(draws, seeds);
+        lib::CalendarDraws calendar(draws, seeds);
         for (int k = 0; k < draws; ++k) {
             calendar.DrawsAhead(draws - k);
-            const PrimedSeed next = calendar.Next();
+            const lib::PrimedSeed next = calendar.Next();
             ASSERT_LE(seeds.reads, draws);
             ASSERT_EQ(next.seed, CountedSeeds::SeedOfRead(k + 1)) << draws << " draws, draw " << k;
             ASSERT_EQ(next.firstOutput, StandardFirst(next.seed));
@@ -75,7 +75,7 @@ TEST(CalendarDraws, ReadsNoMoreSeedsThanTheDrawsAheadAndEachDrawGetsItsOwn) {
 
 TEST(CalendarDraws, FewerDrawsAheadThanALoadKeepTheNextRefillShort) {
     CountedSeeds seeds;
-    CalendarDraws calendar(20, seeds);
+    lib::CalendarDraws calendar(20, seeds);
     calendar.Next();
     EXPECT_EQ(seeds.reads, 16);
     for (int k = 1; k < 16; ++k) calendar.Next();
@@ -87,7 +87,7 @@ TEST(CalendarDraws, FewerDrawsAheadThanALoadKeepTheNextRefillShort) {
 TEST(CalendarDraws, AFailedReadIsRaisedAtTheDrawWhoseSeedItWasToBe) {
     for (const int failAt : {1, 2, 9, 16, 17, 30}) {
         CountedSeeds seeds(failAt);
-        CalendarDraws calendar(40, seeds);
+        lib::CalendarDraws calendar(40, seeds);
         for (int draw = 1; draw < failAt; ++draw) ASSERT_NO_THROW(calendar.Next()) << "draw " << draw;
         EXPECT_THROW(calendar.Next(), std::runtime_error) << "read " << failAt << " failing";
     }

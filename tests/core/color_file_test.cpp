@@ -14,7 +14,7 @@
 #include "core/failure.h"
 #include "core/name_pool.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 using Names = std::vector<std::string>;
@@ -240,4 +240,4 @@ TEST(NamePool, CountsDifferentNamesUpToTheLargestStructure) {
 }
 
 } // namespace
-} // namespace brindle
+} // namespace brindle::lib

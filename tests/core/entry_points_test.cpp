@@ -30,12 +30,12 @@ TEST(EntryPoints, FirstCallWithoutColorsFailsAndALaterOneRetries) {
     InFreshProcess(std::nullopt, [] {
         ExpectFailure(Capture([] { return GetItem(1, "Alice Blue"); }), "Unable to open file \"Colors.txt\"");
         ExpectFailure(Capture([] { return GetStruct2(1, 5); }), "Unable to open file \"Colors.txt\"");
-        EXPECT_FALSE(Initialised);
+        EXPECT_FALSE(lib::Initialised);
 
         WriteColors(Colors);
         const Outcome item = Capture([] { return GetItem(1, nullptr); });
         ExpectSuccess(item);
-        EXPECT_TRUE(Initialised);
+        EXPECT_TRUE(lib::Initialised);
         ReleaseItem(static_cast<Item1*>(item.result));
     });
 }
@@ -80,9 +80,9 @@ TEST(EntryPoints, StructureArgumentsAreCheckedKindTypeThenCount) {
 
         for (const auto& [kind, type, count] : {std::tuple{6, 0, 0}, {0, 1, 1}, {INT_MIN, 1, 1}, {INT_MAX, 0, 0}}) {
             try {
-                TheGenerator.CreateStruct(kind, type, count);
+                lib::TheGenerator.CreateStruct(kind, type, count);
                 ADD_FAILURE() << "kind " << kind << " accepted";
-            } catch (const Failure& failure) {
+            } catch (const lib::Failure& failure) {
                 EXPECT_STREQ(failure.what(), IllegalKind);
             }
         }
@@ -144,7 +144,7 @@ TEST(EntryPoints, PoolWithoutDrawableNamesStartsAndKeepsClientIdentifiers) {
         InFreshProcess(colors, [] {
             const char* const none = "No two-word name with capital initials in \"Colors.txt\"";
             ExpectFailure(Capture([] { return GetItem(4, nullptr); }), none);
-            EXPECT_TRUE(Initialised);
+            EXPECT_TRUE(lib::Initialised);
             ExpectFailure(Capture([] { return GetStruct3(4, 1); }), none);
             const Outcome item = Capture([] { return GetItem(4, "Alice Blue"); });
             ExpectSuccess(item);

@@ -11,7 +11,7 @@
 #include "items/third_field.h"
 #include "support/allocation_log.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 using testing::AllocationForm;
@@ -174,4 +174,4 @@ TEST(TextTakeOut, FailedWriteIsAnAllocationFailureAndTheStreamRecovers) {
 }
 
 } // namespace
-} // namespace brindle
+} // namespace brindle::lib

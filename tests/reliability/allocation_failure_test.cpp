@@ -141,16 +141,16 @@ void SweepFirstCall(const std::string& label, const std::function<void*()>& call
             }
             EXPECT_EQ(run.outcome.output, "std::bad_alloc\n");
             EXPECT_EQ(run.outcome.result, nullptr);
-            EXPECT_EQ(Initialised, !ColorPool.empty());
+            EXPECT_EQ(lib::Initialised, !lib::ColorPool.empty());
             // The names the call loaded are the process's, not a leak: they
             // are counted by dropping them, and then loaded again.
             std::ptrdiff_t poolBlocks = 0;
-            if (!ColorPool.empty()) {
+            if (!lib::ColorPool.empty()) {
                 ExpectPoolWhole();
                 const std::ptrdiff_t withPool = LiveAllocations();
-                ColorPool = NamePool();
+                lib::ColorPool = lib::NamePool();
                 poolBlocks = withPool - LiveAllocations();
-                LoadColors();
+                lib::LoadColors();
             }
             EXPECT_EQ(run.blocksAdded, poolBlocks);
             ExpectLibraryWorksInFull();

@@ -88,7 +88,7 @@ TEST(BadInput, UnreadableColorListIsTriedAgain) {
             ExpectRejected(
                 {"GetItem(3, null)", [] { return GetItem(3, nullptr); }, "Unable to open file \"Colors.txt\""});
             ExpectRejected({"GetStruct2(3, 5)", [] { return GetStruct2(3, 5); }, "Unable to open file \"Colors.txt\""});
-            EXPECT_FALSE(Initialised);
+            EXPECT_FALSE(lib::Initialised);
             std::filesystem::remove("Colors.txt");
             WriteColors(SweepColors);
             ExpectLibraryWorksInFull();

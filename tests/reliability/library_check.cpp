@@ -62,7 +62,7 @@ void* GetStructOfKind(int structKind, int itemType, int nItems) {
 
 void StartLibrary() {
     for (int type = FirstItemType; type <= LastItemType; ++type) ReleaseItem(type, GetItem(type, nullptr));
-    ASSERT_TRUE(Initialised);
+    ASSERT_TRUE(lib::Initialised);
     // The pool's blocks are counted, unless something (a memory checker, say)
     // has put its own allocator in place of this binary's.
     ASSERT_GT(LiveAllocations(), 0) << "the counting allocator is not in use";
@@ -100,9 +100,9 @@ void ExpectLibraryWorksInFull() {
 }
 
 void ExpectPoolWhole() {
-    EXPECT_EQ(ColorPool.size(), SweepColorCount);
+    EXPECT_EQ(lib::ColorPool.size(), SweepColorCount);
     std::vector<std::string> drawable;
-    for (std::size_t k = 0; k < ColorPool.DrawableCount(); ++k) drawable.emplace_back(ColorPool.Drawable(k));
+    for (std::size_t k = 0; k < lib::ColorPool.DrawableCount(); ++k) drawable.emplace_back(lib::ColorPool.Drawable(k));
     EXPECT_EQ(drawable, SweepDrawable());
 }
 
