@@ -17,6 +17,7 @@
 #include "structures/shapes.h"
 
 namespace brindle::lib {
+
 // Consecutive draws that could not be placed before a build gives up. A pool
 // that can fill the count fails this only with negligible probability unless
 // a few names are listed far more often than the rest.

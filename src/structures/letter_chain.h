@@ -5,6 +5,7 @@
 #include "core/handout.h"
 
 namespace brindle::lib {
+
 template <class Node>
 Node* NewNode(char letter) {
     Node* node = NewPart<Node>();
@@ -22,7 +23,7 @@ Node* LastBefore(Node* head, char letter) {
 }
 
 template <class Node>
-Node* Find(Node* head, char letter) {
+Node* FindNode(Node* head, char letter) {
     const auto key = static_cast<signed char>(letter);
     for (Node* node = head; node != nullptr; node = node->Next) {
         if (node->Letter == key) return node;
@@ -37,7 +38,7 @@ Node* Find(Node* head, char letter) {
 template <class Node>
 Node* FindOrCreate(Node* head, char letter, Node*& found) {
     if (!IsCapitalLetter(letter)) return nullptr;
-    if (Node* existing = Find(head, letter)) {
+    if (Node* existing = FindNode(head, letter)) {
         found = existing;
         return nullptr;
     }
