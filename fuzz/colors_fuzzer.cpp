@@ -18,6 +18,7 @@
 
 #include "brindle.h"
 #include "brindle/release.hpp"
+#include "brindle/struct_kinds.hpp"
 #include "core/failure.h"
 #include "core/process_state.h"
 #include "fuzz_support.h"
@@ -97,16 +98,6 @@ void ExpectIdsOfList(const std::vector<std::string>& ids, const Expectation& exp
     }
 }
 
-void* GetStructOfKind(int kind, int itemType, int nItems) {
-    switch (kind) {
-    case 1: return GetStruct1(itemType, nItems);
-    case 2: return GetStruct2(itemType, nItems);
-    case 3: return GetStruct3(itemType, nItems);
-    case 4: return GetStruct4(itemType, nItems);
-    default: return GetStruct5(itemType, nItems);
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -142,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         brindle::ReleaseItem(type, item);
     }
 
-    void* root = GetStructOfKind(kind, structType, nItems);
+    void* root = brindle::GetStruct(kind, structType, nItems);
     const std::string output = brindle::fuzzing::TakeOutput();
     if (expected.drawable.empty()) {
         if (root != nullptr) Broken("built a structure from a list without a drawable name");

@@ -11,6 +11,7 @@
 
 #include "brindle.h"
 #include "brindle/release.hpp"
+#include "brindle/struct_kinds.hpp"
 #include "core/failure.h"
 #include "core/process_state.h"
 #include "support/fresh_process.h"
@@ -60,8 +61,6 @@ TEST(EntryPoints, ItemArgumentsAreCheckedIdentifierFirst) {
 
 TEST(EntryPoints, StructureArgumentsAreCheckedKindTypeThenCount) {
     InFreshProcess(Colors, [] {
-        using Export = void* (*)(int, int);
-        const Export exports[] = {GetStruct1, GetStruct2, GetStruct3, GetStruct4, GetStruct5};
         const struct {
             int type;
             int count;
@@ -71,10 +70,10 @@ TEST(EntryPoints, StructureArgumentsAreCheckedKindTypeThenCount) {
             {INT_MAX, 1, IllegalType}, {3, 0, IllegalCount},       {3, 101, IllegalCount},
             {3, -1, IllegalCount},     {3, INT_MIN, IllegalCount}, {3, INT_MAX, IllegalCount},
         };
-        for (const Export get : exports) {
+        for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
             for (const auto& c : cases) {
-                SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.count));
-                ExpectFailure(Capture([&] { return get(c.type, c.count); }), c.message);
+                SCOPED_TRACE(std::to_string(kind) + ": " + std::to_string(c.type) + " " + std::to_string(c.count));
+                ExpectFailure(Capture([&] { return GetStruct(kind, c.type, c.count); }), c.message);
             }
         }
 

@@ -10,6 +10,7 @@
 
 #include "brindle.h"
 #include "brindle/release.hpp"
+#include "brindle/struct_kinds.hpp"
 #include "support/allocation_log.h"
 #include "support/fresh_process.h"
 #include "support/library_calls.h"
@@ -17,9 +18,6 @@
 
 namespace brindle::testing {
 namespace {
-
-using Export = void* (*)(int, int);
-const Export GetStruct[] = {nullptr, GetStruct1, GetStruct2, GetStruct3, GetStruct4, GetStruct5};
 
 std::string DefaultColors() {
     std::ifstream file(BRINDLE_DEFAULT_COLORS_FILE, std::ios::binary);
@@ -34,7 +32,7 @@ TEST(Structures, EveryKindAndTypeHoldsItsInvariantsAndReleasesCompletely) {
             for (int type = 1; type <= 10; ++type) {
                 for (const int count : {1, 2, 7, 100}) {
                     const std::size_t live = LiveAllocations();
-                    void* root = GetStruct[kind](type, count);
+                    void* root = GetStruct(kind, type, count);
                     EXPECT_EQ(CheckStruct(kind, type, root, count).problem, "")
                         << "kind " << kind << " type " << type << " count " << count;
                     ReleaseStruct(kind, type, root);
@@ -76,7 +74,7 @@ TEST(Structures, AReleasePolicyGetsEveryPartInTheFormItWasMadeWith) {
         for (int type = 1; type <= 10; ++type) {
             for (int kind = 0; kind <= 5; ++kind) {
                 const std::size_t live = LiveAllocations();
-                void* got = kind == 0 ? GetItem(type, nullptr) : GetStruct[kind](type, 30);
+                void* got = kind == 0 ? GetItem(type, nullptr) : GetStruct(kind, type, 30);
                 const std::size_t parts = LiveAllocations() - live;
                 NotingParts::released = 0;
                 if (kind == 0) {
@@ -102,7 +100,7 @@ TEST(Structures, SameFileAndCallsGiveTheSameStructureInEveryProcess) {
         std::string text;
         for (int kind = 1; kind <= 5; ++kind) {
             for (const int type : {3, 10}) {
-                void* root = GetStruct[kind](type, 40);
+                void* root = GetStruct(kind, type, 40);
                 for (const std::string& chain : ShapeOf(kind, type, root)) text += chain + "\n";
                 ReleaseStruct(kind, type, root);
             }
