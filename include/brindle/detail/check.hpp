@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "brindle/check.hpp"
 #include "brindle/detail/check_item.hpp"
 #include "brindle/detail/check_struct.hpp"
 #include "brindle/detail/flat_table.hpp"

@@ -4,6 +4,11 @@
 #if BRINDLE_CXX17 && !defined(BRINDLE_DETAIL_WALK_HPP)
 #define BRINDLE_DETAIL_WALK_HPP
 
+#include "brindle/item_types.hpp"
+#include "brindle/nodes.h"
+#include "brindle/struct_kinds.hpp"
+#include "brindle/walk.hpp"
+
 namespace brindle {
 namespace detail {
 
