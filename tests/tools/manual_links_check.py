@@ -16,7 +16,7 @@ import os
 import re
 import sys
 
-from manual_pages import manual_pages
+from manual_pages import manual_pages, report
 
 # The folders of the project whose paths a page may cite in a code span.
 PROJECT_FOLDERS = ("bench", "cmake", "data", "docs", "examples", "fuzz", "include", "scripts", "src", "tests",
@@ -128,10 +128,7 @@ def main():
             found += path_problems(root, text)
         name = os.path.relpath(page, root)
         problems += [f"{name} line {line}: {problem}" for line, problem in sorted(found)]
-    for problem in problems:
-        print(f"FAILED: {problem}")
-    print(f"{len(pages)} pages checked")
-    return 1 if problems else 0
+    return report(problems, f"{len(pages)} pages checked")
 
 
 if __name__ == "__main__":

@@ -21,7 +21,7 @@ import subprocess
 import sys
 import tempfile
 
-from manual_pages import manual_pages
+from manual_pages import manual_pages, report
 
 MONTHS = ("January|February|March|April|May|June|July|August|September|October|November|December|"
           "Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec")
@@ -104,10 +104,7 @@ def main():
         if len(lines) > 1:
             failures.append(f"code {code} is shown for two items (samples at {', '.join(lines)}): "
                             "runs started in the same second draw the same codes, so take samples apart")
-    for failure in failures:
-        print(f"FAILED: {failure}")
-    print(f"{len(found)} samples checked")
-    return 1 if failures else 0
+    return report(failures, f"{len(found)} samples checked")
 
 
 if __name__ == "__main__":
