@@ -2,12 +2,13 @@
 """Checks that every sample run of the viewer shown in the manual (README.md,
 CHANGELOG.md and docs/*.md under ROOT) is what the viewer prints today. A
 sample is a line "$ ./brindle ARGUMENTS" inside a fenced block, followed by
-its output up to the next "$ " line or the end of the block. Each is run in a temporary directory holding the default colour
-list. An item's code, time and date vary from run to run, so in the lines
-that show an item (a structure's item is one line with its Code in every
-format; the output of `item` is the item alone) numbers and month names are
-masked; identifiers, node letters, the shape and
-every other line follow the colour list alone and must match. A line "..." in a sample stands for any number of lines.
+its output up to the next "$ " line or the end of the block. Each is run in
+a temporary directory holding the default colour list. An item's code, time
+and date vary from run to run, so in the lines that show an item (a
+structure's item is one line with its Code in every format; the output of
+`item` is the item alone) numbers and month names are masked; identifiers,
+node letters, the shape and every other line follow the colour list alone
+and must match. A line "..." in a sample stands for any number of lines.
 
 usage: manual_samples_check.py ROOT COLORS_FILE VIEWER_COMMAND...
 Exit status: 0 passed, 1 failed."""
