@@ -157,7 +157,7 @@ for file in LICENSE README.md CHANGELOG.md docs/*.md docs/*.svg; do
 done
 [ "$(cd "$tree/docs" && ls)" = "$(cd docs && ls ./*.md ./*.svg | sed 's|^\./||')" ] ||
   fail "the archive's docs/ holds other files than the manual's pages and picture: $(cd "$tree/docs" && ls)"
-python3 tests/tools/manual_links_check.py --links-only "$tree" >"$work/links" ||
+python3 -B tests/tools/manual_links_check.py --links-only "$tree" >"$work/links" ||
   fail "links of the archive's manual lead nowhere: $(cat "$work/links")"
 for dir in bin include lib share; do
   [ -d "$tree/$dir" ] || fail "the archive has no $dir/"

@@ -49,7 +49,7 @@ def run(readme, links_only=False):
             page.write(PAGE)
         with open(os.path.join(root, "README.md"), "w", encoding="utf-8") as page:
             page.write(readme)
-        arguments = [sys.executable, CHECK] + (["--links-only"] if links_only else []) + [root]
+        arguments = [sys.executable, "-B", CHECK] + (["--links-only"] if links_only else []) + [root]
         return subprocess.run(arguments, stdout=subprocess.PIPE, text=True, check=False)
 
 
