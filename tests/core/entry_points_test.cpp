@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <tuple>
-#include <unistd.h>
 
 #include "brindle.h"
 #include "brindle/release.hpp"
@@ -181,12 +176,7 @@ TEST(EntryPoints, BuildThatKeepsDrawingDuplicatesEnds) {
 }
 
 TEST(EntryPoints, SameFileGivesTheSameIdentifiersInEveryProcess) {
-    const std::string record = (std::filesystem::temp_directory_path() / "brindle-sequence-XXXXXX").string();
-    std::string path = record;
-    const int fd = mkstemp(path.data());
-    ASSERT_NE(fd, -1);
-    close(fd);
-    const auto drawIds = [] {
+    ExpectSameInTwoFreshProcesses(Colors, [] {
         std::string ids;
         for (int k = 0; k < 30; ++k) {
             auto* item = static_cast<Item2*>(GetItem(2, nullptr));
@@ -197,14 +187,7 @@ TEST(EntryPoints, SameFileGivesTheSameIdentifiersInEveryProcess) {
         ids += structure->Letters->Letter;
         ReleaseStruct1<Item2>(structure);
         return ids;
-    };
-    InFreshProcess(Colors, [&] { std::ofstream(path) << drawIds(); });
-    InFreshProcess(Colors, [&] {
-        std::ifstream file(path);
-        const std::string first((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(drawIds(), first);
     });
-    std::remove(path.c_str());
 }
 
 } // namespace

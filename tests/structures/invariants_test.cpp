@@ -1,12 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
-#include <vector>
 
 #include "brindle.h"
 #include "brindle/release.hpp"
@@ -20,11 +14,6 @@ namespace {
 
 using Export = void* (*)(int, int);
 const Export GetStruct[] = {nullptr, GetStruct1, GetStruct2, GetStruct3, GetStruct4, GetStruct5};
-
-std::string DefaultColors() {
-    std::ifstream file(BRINDLE_DEFAULT_COLORS_FILE, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 TEST(Structures, EveryKindAndTypeHoldsItsInvariantsAndReleasesCompletely) {
     InFreshProcess(DefaultColors(), [] {
@@ -94,11 +83,7 @@ TEST(Structures, AReleasePolicyGetsEveryPartInTheFormItWasMadeWith) {
 }
 
 TEST(Structures, SameFileAndCallsGiveTheSameStructureInEveryProcess) {
-    std::string path = (std::filesystem::temp_directory_path() / "brindle-shapes-XXXXXX").string();
-    const int fd = mkstemp(path.data());
-    ASSERT_NE(fd, -1);
-    close(fd);
-    const auto shapes = [] {
+    ExpectSameInTwoFreshProcesses(DefaultColors(), [] {
         std::string text;
         for (int kind = 1; kind <= 5; ++kind) {
             for (const int type : {3, 10}) {
@@ -108,16 +93,7 @@ TEST(Structures, SameFileAndCallsGiveTheSameStructureInEveryProcess) {
             }
         }
         return text;
-    };
-    const std::string colors = DefaultColors();
-    InFreshProcess(colors, [&] { std::ofstream(path) << shapes(); });
-    InFreshProcess(colors, [&] {
-        std::ifstream file(path);
-        const std::string first((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        EXPECT_FALSE(first.empty());
-        EXPECT_EQ(shapes(), first);
     });
-    std::remove(path.c_str());
 }
 
 } // namespace
