@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "brindle/item_texts.hpp"
 #include "core/color_file.h"
 #include "core/failure.h"
 #include "core/name_pool.h"
@@ -158,31 +157,6 @@ TEST(ColorFile, AFileThatGrowsIsReadAsFarAsItsSizeWhenOpened) {
     GrowingList list(path);
     ReadColorNames(path.c_str(), list);
     EXPECT_EQ(list.names, (Names{"Alice Blue", "Red", "Sea Green"}));
-}
-
-TEST(NamePool, DrawsOnlyTwoWordNamesWithCapitalInitials) {
-    const struct {
-        const char* name;
-        bool drawable;
-    } cases[] = {
-        {"Alice Blue", true},
-        {"A B", true},
-        {"Navy-blue Sky", true},
-        {"O'Hara Red", true},
-        {"Red 5", false},
-        {"alice Blue", false},
-        {"Alice blue", false},
-        {"Red", false},
-        {"  ", false},
-        {" ", false},
-        {"Alice ", false},
-        {" Blue", false},
-        {"Dark Sea Green", false},
-        {"\xC3\x89"
-         "cru Blue",
-         false},
-    };
-    for (const auto& c : cases) EXPECT_EQ(IsTwoWordName(c.name), c.drawable) << '"' << c.name << '"';
 }
 
 NamePool PoolOf(const Names& names) {

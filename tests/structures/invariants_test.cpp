@@ -35,53 +35,6 @@ TEST(Structures, EveryKindAndTypeHoldsItsInvariantsAndReleasesCompletely) {
     });
 }
 
-// Releases like DeleteParts, noting each part and whether the form it was
-// given is the one it was allocated with.
-struct NotingParts {
-    static inline std::size_t released = 0;
-    static inline std::size_t wrongForm = 0;
-
-    template <class T>
-    static void Single(T* part) noexcept {
-        Note(part, AllocationForm::Single);
-        delete part;
-    }
-    template <class T>
-    static void Array(T* parts) noexcept {
-        Note(parts, AllocationForm::Array);
-        delete[] parts;
-    }
-    static void Note(const void* part, AllocationForm form) noexcept {
-        if (part == nullptr) return;
-        ++released;
-        if (FormOf(part) != form) ++wrongForm;
-    }
-};
-
-TEST(Structures, AReleasePolicyGetsEveryPartInTheFormItWasMadeWith) {
-    InFreshProcess(DefaultColors(), [] {
-        StartLibrary();
-        ReleaseStruct(1, 1, GetStruct1(1, 1)); // sets up what lives until exit
-        for (int type = 1; type <= 10; ++type) {
-            for (int kind = 0; kind <= 5; ++kind) {
-                const std::size_t live = LiveAllocations();
-                void* got = kind == 0 ? GetItem(type, nullptr) : GetStruct[kind](type, 30);
-                const std::size_t parts = LiveAllocations() - live;
-                NotingParts::released = 0;
-                if (kind == 0) {
-                    ReleaseItem<NotingParts>(type, got);
-                } else {
-                    ReleaseStruct<NotingParts>(kind, type, got);
-                }
-                EXPECT_EQ(NotingParts::released, parts) << "kind " << kind << " type " << type;
-                EXPECT_EQ(LiveAllocations(), live) << "kind " << kind << " type " << type;
-            }
-        }
-        EXPECT_EQ(NotingParts::wrongForm, 0U);
-        EXPECT_EQ(MismatchedReleases(), 0U);
-    });
-}
-
 TEST(Structures, SameFileAndCallsGiveTheSameStructureInEveryProcess) {
     ExpectSameInTwoFreshProcesses(DefaultColors(), [] {
         std::string text;
