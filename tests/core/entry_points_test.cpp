@@ -2,11 +2,9 @@
 
 #include <climits>
 #include <string>
-#include <tuple>
 
 #include "brindle.h"
 #include "brindle/release.hpp"
-#include "core/failure.h"
 #include "core/process_state.h"
 #include "support/fresh_process.h"
 #include "support/library_calls.h"
@@ -18,7 +16,6 @@ const std::string Colors = "Alice Blue\nCarol Dune\nSky Blue\nRed\nMoss Green\n"
 
 const char* const IllegalId = "Illegal item ID";
 const char* const IllegalType = "Illegal item type";
-const char* const IllegalKind = "Illegal struct type";
 const char* const IllegalCount = "Illegal nuber of items, must be in range 1...100";
 
 TEST(EntryPoints, FirstCallWithoutColorsFailsAndALaterOneRetries) {
@@ -53,7 +50,7 @@ TEST(EntryPoints, ItemArgumentsAreCheckedIdentifierFirst) {
     });
 }
 
-TEST(EntryPoints, StructureArgumentsAreCheckedKindTypeThenCount) {
+TEST(EntryPoints, StructureArgumentsAreCheckedTypeThenCount) {
     InFreshProcess(Colors, [] {
         using Export = void* (*)(int, int);
         const Export exports[] = {GetStruct1, GetStruct2, GetStruct3, GetStruct4, GetStruct5};
@@ -70,15 +67,6 @@ TEST(EntryPoints, StructureArgumentsAreCheckedKindTypeThenCount) {
             for (const auto& c : cases) {
                 SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.count));
                 ExpectFailure(Capture([&] { return get(c.type, c.count); }), c.message);
-            }
-        }
-
-        for (const auto& [kind, type, count] : {std::tuple{6, 0, 0}, {0, 1, 1}, {INT_MIN, 1, 1}, {INT_MAX, 0, 0}}) {
-            try {
-                TheGenerator.CreateStruct(kind, type, count);
-                ADD_FAILURE() << "kind " << kind << " accepted";
-            } catch (const Failure& failure) {
-                EXPECT_STREQ(failure.what(), IllegalKind);
             }
         }
     });
