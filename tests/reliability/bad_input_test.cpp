@@ -45,7 +45,7 @@ constexpr char Unopened[] = "Unable to open file \"Colors.txt\"";
 // the structure.
 TEST(BadInput, ArgumentsOutOfRange) {
     InFreshProcess(SweepColors, [] {
-        StartLibrary();
+        StartLibraryForCounting();
         const struct {
             int type;
             const char* id;
