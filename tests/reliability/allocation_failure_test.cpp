@@ -42,7 +42,7 @@ void ExpectItem(int type, const Outcome& got, const std::string& id) {
 
 TEST(AllocationFailure, DrawnItemOfEveryType) {
     InFreshProcess(SweepColors, [] {
-        StartLibrary();
+        StartLibraryForCounting();
         for (int type = FirstItemType; type <= LastItemType; ++type) {
             const Outcome last = SweepAllocationFailures("GetItem(" + std::to_string(type) + ", null)",
                                                          [type] { return GetItem(type, nullptr); });
@@ -54,7 +54,7 @@ TEST(AllocationFailure, DrawnItemOfEveryType) {
 
 TEST(AllocationFailure, ItemWithClientIdOfEveryType) {
     InFreshProcess(SweepColors, [] {
-        StartLibrary();
+        StartLibraryForCounting();
         char text[] = "Navy-blue Sky";
         for (int type = FirstItemType; type <= LastItemType; ++type) {
             const Outcome last = SweepAllocationFailures("GetItem(" + std::to_string(type) + ", id)",
@@ -71,7 +71,7 @@ TEST(AllocationFailure, ItemWithClientIdOfEveryType) {
 // one line reported.
 TEST(AllocationFailure, ItemOfIllegalTypeWithClientId) {
     InFreshProcess(SweepColors, [] {
-        StartLibrary();
+        StartLibraryForCounting();
         for (const int type : {0, 11}) {
             const Outcome last = SweepAllocationFailures("GetItem(" + std::to_string(type) + ", id)",
                                                          [type] { return GetItem(type, ClientId); });
@@ -87,7 +87,7 @@ class StructureAllocationFailure : public ::testing::TestWithParam<int> {};
 TEST_P(StructureAllocationFailure, OfSeveralItemTypes) {
     const int kind = GetParam();
     InFreshProcess(SweepColors, [kind] {
-        StartLibrary();
+        StartLibraryForCounting();
         for (const int type : {1, 2, 4, 7, 9, 10}) {
             const std::string label = "GetStruct" + std::to_string(kind) + "(" + std::to_string(type) + ", 12)";
             const Outcome last = SweepAllocationFailures(label, [=] { return GetStructOfKind(kind, type, 12); });

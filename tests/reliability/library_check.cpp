@@ -60,7 +60,7 @@ void* GetStructOfKind(int structKind, int itemType, int nItems) {
     }
 }
 
-void StartLibrary() {
+void StartLibraryForCounting() {
     for (int type = FirstItemType; type <= LastItemType; ++type) ReleaseItem(type, GetItem(type, nullptr));
     ASSERT_TRUE(Initialised);
     // The pool's blocks are counted, unless something (a memory checker, say)
