@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates the picture of a structure that the README shows,
+# Regenerates the picture of a structure that the viewer's page shows,
 # docs/struct-5-9-16.svg, from the default build's viewer and the default
 # colour list. The identifiers and the shape follow the list; codes and
 # dates are new each time.

@@ -5,9 +5,10 @@
 #   scratch root, never the machine's /usr, and used there by the example
 #   built with find_package and with pkg-config and by the unpacked viewer;
 # - the archive (preset package-linux), unpacked and moved elsewhere, and
-#   used the same way, its viewer finding its library by itself.
+#   used the same way, its viewer finding its library by itself; its manual
+#   is the repository's, and its links lead to what the archive holds.
 # As root it installs what it needs when missing (dpkg-dev, file, lintian,
-# pkgconf); otherwise the stage is skipped with the reason.
+# pkgconf, python3); otherwise the stage is skipped with the reason.
 set -eu
 cd "$(dirname "$0")/../.."
 . scripts/lib.sh
@@ -24,7 +25,8 @@ fail() {
 
 # dpkg-shlibdeps and dpkg-architecture come with dpkg-dev, file tells cpack
 # which files are binaries.
-for tool in dpkg-shlibdeps:dpkg-dev dpkg-architecture:dpkg-dev file:file lintian:lintian pkg-config:pkgconf; do
+# python3 checks the links of the archive's manual.
+for tool in dpkg-shlibdeps:dpkg-dev dpkg-architecture:dpkg-dev file:file lintian:lintian pkg-config:pkgconf python3:python3; do
   command -v "${tool%%:*}" >/dev/null 2>&1 && continue
   if [ "$(id -u)" != 0 ] || ! command -v apt-get >/dev/null 2>&1; then
     skip "${tool%%:*} (package ${tool#*:}) is missing; installing it needs root and apt-get"
@@ -150,9 +152,13 @@ mkdir "$work/unpacked" "$work/moved"
 tar -xzf "$archive" -C "$work/unpacked"
 mv "$work/unpacked/$top" "$work/moved/"
 tree=$work/moved/$top
-for file in LICENSE README.md; do
+for file in LICENSE README.md CHANGELOG.md docs/*.md docs/*.svg; do
   cmp -s "$file" "$tree/$file" || fail "the archive's $file is not the repository's"
 done
+[ "$(cd "$tree/docs" && ls)" = "$(cd docs && ls ./*.md ./*.svg | sed 's|^\./||')" ] ||
+  fail "the archive's docs/ holds other files than the manual's pages and picture: $(cd "$tree/docs" && ls)"
+python3 -B tests/tools/manual_links_check.py --links-only "$tree" >"$work/links" ||
+  fail "links of the archive's manual lead nowhere: $(cat "$work/links")"
 for dir in bin include lib share; do
   [ -d "$tree/$dir" ] || fail "the archive has no $dir/"
 done

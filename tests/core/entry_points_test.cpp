@@ -1,19 +1,14 @@
+// The entry points on good arguments: the counts they take, the names they
+// draw and the identifiers every process draws alike. Bad arguments and bad
+// colour lists are in reliability/bad_input_test.cpp, where the blocks of
+// each call are counted.
 #include <gtest/gtest.h>
 
-#include <climits>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <tuple>
-#include <unistd.h>
+#include <vector>
 
 #include "brindle.h"
 #include "brindle/release.hpp"
-#include "brindle/struct_kinds.hpp"
-#include "core/failure.h"
-#include "core/process_state.h"
 #include "support/fresh_process.h"
 #include "support/library_calls.h"
 
@@ -21,72 +16,6 @@ namespace brindle::testing {
 namespace {
 
 const std::string Colors = "Alice Blue\nCarol Dune\nSky Blue\nRed\nMoss Green\n";
-
-const char* const IllegalId = "Illegal item ID";
-const char* const IllegalType = "Illegal item type";
-const char* const IllegalKind = "Illegal struct type";
-const char* const IllegalCount = "Illegal nuber of items, must be in range 1...100";
-
-TEST(EntryPoints, FirstCallWithoutColorsFailsAndALaterOneRetries) {
-    InFreshProcess(std::nullopt, [] {
-        ExpectFailure(Capture([] { return GetItem(1, "Alice Blue"); }), "Unable to open file \"Colors.txt\"");
-        ExpectFailure(Capture([] { return GetStruct2(1, 5); }), "Unable to open file \"Colors.txt\"");
-        EXPECT_FALSE(lib::Initialised);
-
-        WriteColors(Colors);
-        const Outcome item = Capture([] { return GetItem(1, nullptr); });
-        ExpectSuccess(item);
-        EXPECT_TRUE(lib::Initialised);
-        ReleaseItem(static_cast<Item1*>(item.result));
-    });
-}
-
-TEST(EntryPoints, ItemArgumentsAreCheckedIdentifierFirst) {
-    InFreshProcess(Colors, [] {
-        const struct {
-            int type;
-            const char* id;
-            const char* message;
-        } cases[] = {
-            {0, "bad", IllegalId},           {0, "Alice Blue", IllegalType}, {11, "Alice Blue", IllegalType},
-            {11, nullptr, IllegalType},      {-1, nullptr, IllegalType},     {INT_MIN, "Alice Blue", IllegalType},
-            {INT_MAX, nullptr, IllegalType}, {INT_MIN, "x", IllegalId},      {5, "alice blue", IllegalId},
-        };
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::to_string(c.type) + " " + (c.id ? c.id : "null"));
-            ExpectFailure(Capture([&] { return GetItem(c.type, c.id); }), c.message);
-        }
-    });
-}
-
-TEST(EntryPoints, StructureArgumentsAreCheckedKindTypeThenCount) {
-    InFreshProcess(Colors, [] {
-        const struct {
-            int type;
-            int count;
-            const char* message;
-        } cases[] = {
-            {0, 5, IllegalType},       {11, 0, IllegalType},       {INT_MIN, INT_MIN, IllegalType},
-            {INT_MAX, 1, IllegalType}, {3, 0, IllegalCount},       {3, 101, IllegalCount},
-            {3, -1, IllegalCount},     {3, INT_MIN, IllegalCount}, {3, INT_MAX, IllegalCount},
-        };
-        for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
-            for (const auto& c : cases) {
-                SCOPED_TRACE(std::to_string(kind) + ": " + std::to_string(c.type) + " " + std::to_string(c.count));
-                ExpectFailure(Capture([&] { return GetStruct(kind, c.type, c.count); }), c.message);
-            }
-        }
-
-        for (const auto& [kind, type, count] : {std::tuple{6, 0, 0}, {0, 1, 1}, {INT_MIN, 1, 1}, {INT_MAX, 0, 0}}) {
-            try {
-                lib::TheGenerator.CreateStruct(kind, type, count);
-                ADD_FAILURE() << "kind " << kind << " accepted";
-            } catch (const lib::Failure& failure) {
-                EXPECT_STREQ(failure.what(), IllegalKind);
-            }
-        }
-    });
-}
 
 TEST(EntryPoints, CountsFromOneToOneHundredAreAccepted) {
     InFreshProcess(std::string(), [] {
@@ -107,7 +36,7 @@ TEST(EntryPoints, FailedItemOfBadTypeHasDrawnOneIdentifier) {
     InFreshProcess(Colors, [] {
         StartLibrary();
         const std::vector<std::string> expected = NextDrawnIds(2);
-        ExpectFailure(Capture([] { return GetItem(11, nullptr); }), IllegalType);
+        ExpectFailure(Capture([] { return GetItem(11, nullptr); }), "Illegal item type");
         auto* item = static_cast<Item1*>(GetItem(1, nullptr));
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->Id, expected[1]);
@@ -138,20 +67,6 @@ TEST(EntryPoints, ByteOrderMarkBeforeTheFirstNameIsSkipped) {
                    });
 }
 
-TEST(EntryPoints, PoolWithoutDrawableNamesStartsAndKeepsClientIdentifiers) {
-    for (const std::string colors : {"", "Red\nblue Sky\nAlice blue\n5 Red\nDark Sea Green\n"}) {
-        InFreshProcess(colors, [] {
-            const char* const none = "No two-word name with capital initials in \"Colors.txt\"";
-            ExpectFailure(Capture([] { return GetItem(4, nullptr); }), none);
-            EXPECT_TRUE(lib::Initialised);
-            ExpectFailure(Capture([] { return GetStruct3(4, 1); }), none);
-            const Outcome item = Capture([] { return GetItem(4, "Alice Blue"); });
-            ExpectSuccess(item);
-            ReleaseItem(static_cast<Item4*>(item.result));
-        });
-    }
-}
-
 TEST(EntryPoints, CountAboveTheDistinctNamesFailsBeforeDrawing) {
     InFreshProcess("Alice Blue\nCarol Dune\nAlice Blue\nSky Blue\nRed\n", [] {
         StartLibrary();
@@ -180,12 +95,7 @@ TEST(EntryPoints, BuildThatKeepsDrawingDuplicatesEnds) {
 }
 
 TEST(EntryPoints, SameFileGivesTheSameIdentifiersInEveryProcess) {
-    const std::string record = (std::filesystem::temp_directory_path() / "brindle-sequence-XXXXXX").string();
-    std::string path = record;
-    const int fd = mkstemp(path.data());
-    ASSERT_NE(fd, -1);
-    close(fd);
-    const auto drawIds = [] {
+    ExpectSameInTwoFreshProcesses(Colors, [] {
         std::string ids;
         for (int k = 0; k < 30; ++k) {
             auto* item = static_cast<Item2*>(GetItem(2, nullptr));
@@ -196,14 +106,7 @@ TEST(EntryPoints, SameFileGivesTheSameIdentifiersInEveryProcess) {
         ids += structure->Letters->Letter;
         ReleaseStruct1<Item2>(structure);
         return ids;
-    };
-    InFreshProcess(Colors, [&] { std::ofstream(path) << drawIds(); });
-    InFreshProcess(Colors, [&] {
-        std::ifstream file(path);
-        const std::string first((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(drawIds(), first);
     });
-    std::remove(path.c_str());
 }
 
 } // namespace

@@ -1,6 +1,9 @@
+// brindle/struct_kinds.hpp: kind number N is StructKind<N>, and
 // GetStruct(kind, ...) calls the kind's own function, and none at all for a
 // kind that has none.
 #include <gtest/gtest.h>
+
+#include <climits>
 
 #include "brindle/check.hpp"
 #include "brindle/release.hpp"
@@ -11,6 +14,19 @@
 
 namespace brindle::testing {
 namespace {
+
+TEST(StructKinds, EachNumberVisitsItsKindAndNoOtherNumberVisitsAny) {
+    for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
+        int visited = 0;
+        EXPECT_TRUE(VisitStructKind(kind, [&](auto entry) { visited = decltype(entry)::Number; }));
+        EXPECT_EQ(visited, kind);
+    }
+    for (const int kind : {INT_MIN, -1, 0, 6, INT_MAX}) {
+        bool called = false;
+        EXPECT_FALSE(VisitStructKind(kind, [&](auto) { called = true; })) << kind;
+        EXPECT_FALSE(called) << kind;
+    }
+}
 
 TEST(GetStruct, CallsTheFunctionOfItsKindAndNoneForOtherNumbers) {
     InFreshProcess("Alice Blue\nBright Red\nCool Grey\n", [] {

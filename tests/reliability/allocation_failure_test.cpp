@@ -12,6 +12,7 @@
 #include "allocation_sweep.h"
 #include "brindle.h"
 #include "brindle/release.hpp"
+#include "brindle/struct_kinds.hpp"
 #include "core/identifiers.h"
 #include "core/process_state.h"
 #include "failing_allocator.h"
@@ -42,7 +43,7 @@ void ExpectItem(int type, const Outcome& got, const std::string& id) {
 
 TEST(AllocationFailure, DrawnItemOfEveryType) {
     InFreshProcess(SweepColors, [] {
-        StartLibrary();
+        StartLibraryForCounting();
         for (int type = FirstItemType; type <= LastItemType; ++type) {
             const Outcome last = SweepAllocationFailures("GetItem(" + std::to_string(type) + ", null)",
                                                          [type] { return GetItem(type, nullptr); });
@@ -54,7 +55,7 @@ TEST(AllocationFailure, DrawnItemOfEveryType) {
 
 TEST(AllocationFailure, ItemWithClientIdOfEveryType) {
     InFreshProcess(SweepColors, [] {
-        StartLibrary();
+        StartLibraryForCounting();
         char text[] = "Navy-blue Sky";
         for (int type = FirstItemType; type <= LastItemType; ++type) {
             const Outcome last = SweepAllocationFailures("GetItem(" + std::to_string(type) + ", id)",
@@ -71,7 +72,7 @@ TEST(AllocationFailure, ItemWithClientIdOfEveryType) {
 // one line reported.
 TEST(AllocationFailure, ItemOfIllegalTypeWithClientId) {
     InFreshProcess(SweepColors, [] {
-        StartLibrary();
+        StartLibraryForCounting();
         for (const int type : {0, 11}) {
             const Outcome last = SweepAllocationFailures("GetItem(" + std::to_string(type) + ", id)",
                                                          [type] { return GetItem(type, ClientId); });
@@ -87,10 +88,10 @@ class StructureAllocationFailure : public ::testing::TestWithParam<int> {};
 TEST_P(StructureAllocationFailure, OfSeveralItemTypes) {
     const int kind = GetParam();
     InFreshProcess(SweepColors, [kind] {
-        StartLibrary();
+        StartLibraryForCounting();
         for (const int type : {1, 2, 4, 7, 9, 10}) {
             const std::string label = "GetStruct" + std::to_string(kind) + "(" + std::to_string(type) + ", 12)";
-            const Outcome last = SweepAllocationFailures(label, [=] { return GetStructOfKind(kind, type, 12); });
+            const Outcome last = SweepAllocationFailures(label, [=] { return GetStruct(kind, type, 12); });
             SCOPED_TRACE(label);
             EXPECT_EQ(last.output, "");
             ASSERT_NE(last.result, nullptr);

@@ -12,6 +12,7 @@
 #include "allocation_sweep.h"
 #include "brindle.h"
 #include "brindle/release.hpp"
+#include "brindle/struct_kinds.hpp"
 #include "core/process_state.h"
 #include "library_check.h"
 #include "support/fresh_process.h"
@@ -20,7 +21,7 @@ namespace brindle::testing {
 namespace {
 
 struct BadCall {
-    const char* call;
+    std::string call;
     std::function<void*()> run;
     const char* message;
 };
@@ -38,32 +39,52 @@ constexpr char ItemId[] = "Illegal item ID";
 constexpr char ItemCount[] = "Illegal nuber of items, must be in range 1...100";
 constexpr char NoDrawable[] = "No two-word name with capital initials in \"Colors.txt\"";
 constexpr char TooFew[] = "Too few different names in \"Colors.txt\" for this number of items";
+constexpr char Unopened[] = "Unable to open file \"Colors.txt\"";
 
+// Every argument out of range, in every entry point. The identifier is judged
+// first, then the item type, then the count, then whether the list can fill
+// the structure.
 TEST(BadInput, ArgumentsOutOfRange) {
     InFreshProcess(SweepColors, [] {
-        StartLibrary();
-        const BadCall calls[] = {
-            {"GetItem(INT_MIN, null)", [] { return GetItem(INT_MIN, nullptr); }, ItemType},
-            {"GetItem(-1, null)", [] { return GetItem(-1, nullptr); }, ItemType},
-            {"GetItem(0, null)", [] { return GetItem(0, nullptr); }, ItemType},
-            {"GetItem(11, null)", [] { return GetItem(11, nullptr); }, ItemType},
-            {"GetItem(INT_MAX, null)", [] { return GetItem(INT_MAX, nullptr); }, ItemType},
-            {"GetItem(INT_MAX, id)", [] { return GetItem(INT_MAX, ClientId); }, ItemType},
-            {"GetItem(5, \"\")", [] { return GetItem(5, ""); }, ItemId},
-            {"GetItem(INT_MIN, bad id)", [] { return GetItem(INT_MIN, "Red 5"); }, ItemId},
-            {"GetStruct1(INT_MIN, 5)", [] { return GetStruct1(INT_MIN, 5); }, ItemType},
-            {"GetStruct2(0, 5)", [] { return GetStruct2(0, 5); }, ItemType},
-            {"GetStruct3(11, 5)", [] { return GetStruct3(11, 5); }, ItemType},
-            {"GetStruct4(INT_MAX, 5)", [] { return GetStruct4(INT_MAX, 5); }, ItemType},
-            {"GetStruct5(INT_MIN, INT_MIN)", [] { return GetStruct5(INT_MIN, INT_MIN); }, ItemType},
-            {"GetStruct1(3, INT_MIN)", [] { return GetStruct1(3, INT_MIN); }, ItemCount},
-            {"GetStruct2(3, -1)", [] { return GetStruct2(3, -1); }, ItemCount},
-            {"GetStruct3(3, 0)", [] { return GetStruct3(3, 0); }, ItemCount},
-            {"GetStruct4(3, 101)", [] { return GetStruct4(3, 101); }, ItemCount},
-            {"GetStruct5(3, INT_MAX)", [] { return GetStruct5(3, INT_MAX); }, ItemCount},
-            {"GetStruct1(3, 20)", [] { return GetStruct1(3, 20); }, TooFew}, // 19 different names
+        StartLibraryForCounting();
+        const struct {
+            int type;
+            const char* id;
+            const char* message;
+        } items[] = {
+            {INT_MIN, nullptr, ItemType},  {-1, nullptr, ItemType},
+            {0, nullptr, ItemType},        {11, nullptr, ItemType},
+            {INT_MAX, nullptr, ItemType},  {0, "Alice Blue", ItemType},
+            {11, "Alice Blue", ItemType},  {INT_MIN, "Alice Blue", ItemType},
+            {INT_MAX, ClientId, ItemType}, {5, "", ItemId},
+            {5, "alice blue", ItemId},     {0, "bad", ItemId},
+            {INT_MIN, "x", ItemId},        {INT_MIN, "Red 5", ItemId},
         };
-        for (const BadCall& bad : calls) ExpectRejected(bad);
+        for (const auto& item : items) {
+            const std::string id = item.id != nullptr ? "\"" + std::string(item.id) + "\"" : "null";
+            ExpectRejected({"GetItem(" + std::to_string(item.type) + ", " + id + ")",
+                            [&item] { return GetItem(item.type, item.id); }, item.message});
+        }
+
+        const struct {
+            int type;
+            int count;
+            const char* message;
+        } structures[] = {
+            {0, 5, ItemType},       {11, 5, ItemType},       {INT_MIN, 5, ItemType},
+            {INT_MAX, 5, ItemType}, {11, 0, ItemType},       {INT_MIN, INT_MIN, ItemType},
+            {INT_MAX, 1, ItemType}, {3, 0, ItemCount},       {3, -1, ItemCount},
+            {3, 101, ItemCount},    {3, INT_MIN, ItemCount}, {3, INT_MAX, ItemCount},
+            {3, 20, TooFew}, // 19 different names
+        };
+        for (int kind = 1; kind <= 5; ++kind) {
+            for (const auto& structure : structures) {
+                ExpectRejected({"GetStruct" + std::to_string(kind) + "(" + std::to_string(structure.type) + ", " +
+                                    std::to_string(structure.count) + ")",
+                                [kind, &structure] { return GetStruct(kind, structure.type, structure.count); },
+                                structure.message});
+            }
+        }
         ExpectLibraryWorksInFull();
     });
 }
@@ -85,30 +106,36 @@ TEST(BadInput, UnreadableColorListIsTriedAgain) {
         SCOPED_TRACE(list.what);
         InFreshProcess(std::nullopt, [&list] {
             list.make();
-            ExpectRejected(
-                {"GetItem(3, null)", [] { return GetItem(3, nullptr); }, "Unable to open file \"Colors.txt\""});
-            ExpectRejected({"GetStruct2(3, 5)", [] { return GetStruct2(3, 5); }, "Unable to open file \"Colors.txt\""});
+            ExpectRejected({"GetItem(3, null)", [] { return GetItem(3, nullptr); }, Unopened});
+            ExpectRejected({"GetItem(1, id)", [] { return GetItem(1, ClientId); }, Unopened});
+            ExpectRejected({"GetStruct2(3, 5)", [] { return GetStruct2(3, 5); }, Unopened});
             EXPECT_FALSE(lib::Initialised);
             std::filesystem::remove("Colors.txt");
             WriteColors(SweepColors);
             ExpectLibraryWorksInFull();
+            EXPECT_TRUE(lib::Initialised);
         });
     }
 }
 
-// Lists with nothing to draw: client identifiers work, drawing fails with
-// one line.
+// Lists with nothing to draw: a first call that draws fails with one line and
+// still starts the library, client identifiers work, and every draw fails.
 TEST(BadInput, ColorListsWithoutDrawableNames) {
     const std::string lists[] = {
         "",
         "\n\n\r\n",
         "Red\nTurquoise\nBlue\n",
         "Dark Sea Green\nalice Blue\nAlice blue\n Alice\nAlice \n",
+        "Red\nblue Sky\nAlice blue\n5 Red\nDark Sea Green\n",
         std::string("Alice\0 Blue\n", 12),
     };
     for (const std::string& list : lists) {
         SCOPED_TRACE("Colors.txt: " + list);
         InFreshProcess(list, [] {
+            const Outcome first = Capture([] { return GetItem(4, nullptr); });
+            EXPECT_EQ(first.output, std::string(NoDrawable) + "\n");
+            EXPECT_EQ(first.result, nullptr);
+            EXPECT_TRUE(lib::Initialised);
             const Outcome item = Capture([] { return GetItem(7, ClientId); });
             EXPECT_EQ(item.output, "");
             ASSERT_NE(item.result, nullptr);
@@ -116,7 +143,7 @@ TEST(BadInput, ColorListsWithoutDrawableNames) {
             ReleaseItem(7, item.result);
             ExpectRejected({"GetItem(3, null)", [] { return GetItem(3, nullptr); }, NoDrawable});
             for (int kind = 1; kind <= 5; ++kind) {
-                ExpectRejected({"GetStruct(kind, 4, 1)", [kind] { return GetStructOfKind(kind, 4, 1); }, NoDrawable});
+                ExpectRejected({"GetStruct(kind, 4, 1)", [kind] { return GetStruct(kind, 4, 1); }, NoDrawable});
             }
         });
     }

@@ -1,12 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <unistd.h>
-#include <vector>
 
 #include "brindle.h"
 #include "brindle/release.hpp"
@@ -18,11 +12,6 @@
 
 namespace brindle::testing {
 namespace {
-
-std::string DefaultColors() {
-    std::ifstream file(BRINDLE_DEFAULT_COLORS_FILE, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 TEST(Structures, EveryKindAndTypeHoldsItsInvariantsAndReleasesCompletely) {
     InFreshProcess(DefaultColors(), [] {
@@ -44,59 +33,8 @@ TEST(Structures, EveryKindAndTypeHoldsItsInvariantsAndReleasesCompletely) {
     });
 }
 
-// Releases like DeleteParts, noting each part and whether the form it was
-// given is the one it was allocated with.
-struct NotingParts {
-    static inline std::size_t released = 0;
-    static inline std::size_t wrongForm = 0;
-
-    template <class T>
-    static void Single(T* part) noexcept {
-        Note(part, AllocationForm::Single);
-        delete part;
-    }
-    template <class T>
-    static void Array(T* parts) noexcept {
-        Note(parts, AllocationForm::Array);
-        delete[] parts;
-    }
-    static void Note(const void* part, AllocationForm form) noexcept {
-        if (part == nullptr) return;
-        ++released;
-        if (FormOf(part) != form) ++wrongForm;
-    }
-};
-
-TEST(Structures, AReleasePolicyGetsEveryPartInTheFormItWasMadeWith) {
-    InFreshProcess(DefaultColors(), [] {
-        StartLibrary();
-        ReleaseStruct(1, 1, GetStruct1(1, 1)); // sets up what lives until exit
-        for (int type = 1; type <= 10; ++type) {
-            for (int kind = 0; kind <= 5; ++kind) {
-                const std::size_t live = LiveAllocations();
-                void* got = kind == 0 ? GetItem(type, nullptr) : GetStruct(kind, type, 30);
-                const std::size_t parts = LiveAllocations() - live;
-                NotingParts::released = 0;
-                if (kind == 0) {
-                    ReleaseItem<NotingParts>(type, got);
-                } else {
-                    ReleaseStruct<NotingParts>(kind, type, got);
-                }
-                EXPECT_EQ(NotingParts::released, parts) << "kind " << kind << " type " << type;
-                EXPECT_EQ(LiveAllocations(), live) << "kind " << kind << " type " << type;
-            }
-        }
-        EXPECT_EQ(NotingParts::wrongForm, 0U);
-        EXPECT_EQ(MismatchedReleases(), 0U);
-    });
-}
-
 TEST(Structures, SameFileAndCallsGiveTheSameStructureInEveryProcess) {
-    std::string path = (std::filesystem::temp_directory_path() / "brindle-shapes-XXXXXX").string();
-    const int fd = mkstemp(path.data());
-    ASSERT_NE(fd, -1);
-    close(fd);
-    const auto shapes = [] {
+    ExpectSameInTwoFreshProcesses(DefaultColors(), [] {
         std::string text;
         for (int kind = 1; kind <= 5; ++kind) {
             for (const int type : {3, 10}) {
@@ -106,16 +44,7 @@ TEST(Structures, SameFileAndCallsGiveTheSameStructureInEveryProcess) {
             }
         }
         return text;
-    };
-    const std::string colors = DefaultColors();
-    InFreshProcess(colors, [&] { std::ofstream(path) << shapes(); });
-    InFreshProcess(colors, [&] {
-        std::ifstream file(path);
-        const std::string first((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        EXPECT_FALSE(first.empty());
-        EXPECT_EQ(shapes(), first);
     });
-    std::remove(path.c_str());
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 #include "core/process_state.h"
 
@@ -36,12 +36,36 @@ bool ChildLeaked() {
 #endif
 }
 
+// The whole of a file, as bytes.
+std::string ContentOf(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// What produce gives in a fresh process. The child runs in a directory of its
+// own and ends with _exit, so the text comes back through a file made here.
+std::string TextOfFreshProcess(const std::string& colors, const std::function<std::string()>& produce) {
+    std::string path = (std::filesystem::temp_directory_path() / "brindle-text-XXXXXX").string();
+    const int fd = mkstemp(path.data());
+    if (fd == -1) {
+        ADD_FAILURE() << "no file to take the text of a fresh process";
+        return "";
+    }
+    close(fd);
+    InFreshProcess(colors, [&] { std::ofstream(path, std::ios::binary) << produce(); });
+    std::string text = ContentOf(path);
+    std::remove(path.c_str());
+    return text;
+}
+
 } // namespace
 
 void WriteColors(const std::string& content) {
     std::ofstream file("Colors.txt", std::ios::binary);
     file << content;
 }
+
+std::string DefaultColors() { return ContentOf(BRINDLE_DEFAULT_COLORS_FILE); }
 
 void InFreshProcess(const std::optional<std::string>& colors, const std::function<void()>& body) {
     ASSERT_FALSE(lib::Initialised) << "the library was used outside a fresh process";
@@ -63,6 +87,12 @@ void InFreshProcess(const std::optional<std::string>& colors, const std::functio
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "the child process was killed by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the child process reported failures (above)";
+}
+
+void ExpectSameInTwoFreshProcesses(const std::string& colors, const std::function<std::string()>& produce) {
+    const std::string first = TextOfFreshProcess(colors, produce);
+    EXPECT_FALSE(first.empty()) << "the first process gave nothing to compare";
+    EXPECT_EQ(TextOfFreshProcess(colors, produce), first) << "the second process gave another text";
 }
 
 Outcome Capture(const std::function<void*()>& call) {

@@ -15,8 +15,16 @@ namespace brindle::testing {
 // fail the calling test.
 void InFreshProcess(const std::optional<std::string>& colors, const std::function<void()>& body);
 
+// Runs produce in two fresh processes, each with colors as its "Colors.txt",
+// and expects both to give the same text, and not an empty one: what depends
+// on the fixed identifier sequence is the same in every process.
+void ExpectSameInTwoFreshProcesses(const std::string& colors, const std::function<std::string()>& produce);
+
 // Writes "Colors.txt" into the current directory.
 void WriteColors(const std::string& content);
+
+// The colour list the library comes with, for tests that need many names.
+std::string DefaultColors();
 
 // What a call returned and what it printed on standard output.
 struct Outcome {

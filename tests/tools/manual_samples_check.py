@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
-"""Checks that every sample run of the viewer shown in the README is what the
-viewer prints today. A sample is a line "$ ./brindle ARGUMENTS" inside a
-fenced block, followed by its output up to the next "$ " line or the end of
-the block. Each is run in a temporary directory holding the default colour
-list. An item's code, time and date vary from run to run, so in the lines
-that show an item (a structure's item is one line with its Code in every
-format; the output of `item` is the item alone) numbers and month names are
-masked; identifiers, node letters, the shape and
-every other line follow the colour list alone and must match. A line "..." in a sample stands for any number of lines.
+"""Checks that every sample run of the viewer shown in the manual (README.md,
+CHANGELOG.md and docs/*.md under ROOT) is what the viewer prints today. A
+sample is a line "$ ./brindle ARGUMENTS" inside a fenced block, followed by
+its output up to the next "$ " line or the end of the block. Each is run in
+a temporary directory holding the default colour list. An item's code, time
+and date vary from run to run, so in the lines that show an item (a
+structure's item is one line with its Code in every format; the output of
+`item` is the item alone) numbers and month names are masked; identifiers,
+node letters, the shape and every other line follow the colour list alone
+and must match. A line "..." in a sample stands for any number of lines.
 
-usage: readme_check.py README COLORS_FILE VIEWER_COMMAND...
+usage: manual_samples_check.py ROOT COLORS_FILE VIEWER_COMMAND...
 Exit status: 0 passed, 1 failed."""
 
 import collections
@@ -21,6 +22,8 @@ import subprocess
 import sys
 import tempfile
 
+from manual_pages import manual_pages, report
+
 MONTHS = ("January|February|March|April|May|June|July|August|September|October|November|December|"
           "Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec")
 # What varies from run to run in an item's line: every number (its code,
@@ -30,10 +33,10 @@ CODE = re.compile(r'Code"?:? (\d+)')
 ALL_ONES = "4294967295"  # about one code in twenty-two is this one
 
 
-def samples(readme):
+def samples(page):
     """Yields (line number, arguments, expected output lines) for every sample."""
     fence, command, output = None, None, []
-    for number, line in enumerate(readme.splitlines(), 1):
+    for number, line in enumerate(page.splitlines(), 1):
         stripped = line.strip()
         if stripped.startswith("```"):
             if fence is not None and command:
@@ -73,35 +76,36 @@ def main():
     if len(sys.argv) < 4:
         print(__doc__, file=sys.stderr)
         return 2
-    readme_path, colors = sys.argv[1], sys.argv[2]
+    root, colors = sys.argv[1], sys.argv[2]
     viewer = sys.argv[3:-1] + [os.path.abspath(sys.argv[-1])]
-    with open(readme_path, encoding="utf-8") as readme:
-        found = list(samples(readme.read()))
+    found = []
+    for path in manual_pages(root):
+        with open(path, encoding="utf-8") as page:
+            name = os.path.relpath(path, root)
+            for number, arguments, expected in samples(page.read()):
+                found.append((f"{name} line {number}", arguments, expected))
     if not found:
-        print(f"FAILED: no sample run of the viewer in {readme_path}")
+        print(f"FAILED: no sample run of the viewer in the manual under {root}")
         return 1
     failures, codes = [], collections.defaultdict(list)
     with tempfile.TemporaryDirectory() as directory:
         shutil.copyfile(colors, os.path.join(directory, "Colors.txt"))
-        for number, arguments, expected in found:
+        for place, arguments, expected in found:
             result = subprocess.run(viewer + arguments, cwd=directory, stdout=subprocess.PIPE,
                                     stderr=subprocess.STDOUT, timeout=300)
             actual = result.stdout.decode("utf-8", errors="replace").splitlines()
             if not matches(expected, actual, bool(arguments) and arguments[0] == "item"):
-                failures.append(f"README line {number}: ./brindle {shlex.join(arguments)} prints today:\n" +
+                failures.append(f"{place}: ./brindle {shlex.join(arguments)} prints today:\n" +
                                 "\n".join(actual[:40]))
             for line in expected:
                 for code in CODE.findall(line):
                     if code != ALL_ONES:
-                        codes[code].append(number)
+                        codes[code].append(place)
     for code, lines in codes.items():
         if len(lines) > 1:
-            failures.append(f"code {code} is shown for two items (samples at README lines {lines}): "
+            failures.append(f"code {code} is shown for two items (samples at {', '.join(lines)}): "
                             "runs started in the same second draw the same codes, so take samples apart")
-    for failure in failures:
-        print(f"FAILED: {failure}")
-    print(f"{len(found)} samples checked")
-    return 1 if failures else 0
+    return report(failures, f"{len(found)} samples checked")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,51 @@
+// The draws of one call: each reads one seed of its own, no more seeds are
+// read than the call has draws ahead, and a failed read is raised at its draw.
+#include "calendar/calendar_draws.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "support/counted_seeds.h"
+#include "support/engine_checks.h"
+
+namespace brindle::testing {
+namespace {
+
+TEST(CalendarDraws, ReadsNoMoreSeedsThanTheDrawsAheadAndEachDrawGetsItsOwn) {
+    for (const int draws : {1, 3, 16, 17, 40, 100}) {
+        CountedSeeds seeds;
+        lib::CalendarDraws calendar(draws, seeds);
+        for (int k = 0; k < draws; ++k) {
+            calendar.DrawsAhead(draws - k);
+            const lib::PrimedSeed next = calendar.Next();
+            ASSERT_LE(seeds.reads, draws);
+            ASSERT_EQ(next.seed, CountedSeeds::SeedOfRead(k + 1)) << draws << " draws, draw " << k;
+            ASSERT_EQ(next.firstOutput, StandardFirst(next.seed));
+        }
+        EXPECT_EQ(seeds.reads, draws);
+    }
+}
+
+TEST(CalendarDraws, FewerDrawsAheadThanALoadKeepTheNextRefillShort) {
+    CountedSeeds seeds;
+    lib::CalendarDraws calendar(20, seeds);
+    calendar.Next();
+    EXPECT_EQ(seeds.reads, 16);
+    for (int k = 1; k < 16; ++k) calendar.Next();
+    calendar.DrawsAhead(3);
+    calendar.Next();
+    EXPECT_EQ(seeds.reads, 19);
+}
+
+TEST(CalendarDraws, AFailedReadIsRaisedAtTheDrawWhoseSeedItWasToBe) {
+    for (const int failAt : {1, 2, 9, 16, 17, 30}) {
+        CountedSeeds seeds(failAt);
+        lib::CalendarDraws calendar(40, seeds);
+        for (int draw = 1; draw < failAt; ++draw) ASSERT_NO_THROW(calendar.Next()) << "draw " << draw;
+        EXPECT_THROW(calendar.Next(), std::runtime_error) << "read " << failAt << " failing";
+    }
+}
+
+} // namespace
+} // namespace brindle::testing
