@@ -42,8 +42,8 @@ std::string MakeTemporaryDirectory() {
 }
 
 std::vector<std::string> DrawableNames(const char* path) {
-    NamePool pool;
-    ReadColorNames(path, pool);
+    lib::NamePool pool;
+    lib::ReadColorNames(path, pool);
     std::vector<std::string> drawable;
     for (std::size_t k = 0; k < pool.DrawableCount(); ++k) drawable.emplace_back(pool.Drawable(k));
     return drawable;
@@ -145,16 +145,16 @@ std::string Fixtures::ColorsFile(Pool pool) const { return (fs::path(Directory(p
 void Fixtures::Use(Pool pool) {
     if (loaded_ && current_ == pool) return;
     EnterWithoutLoading(pool);
-    ColorPool = NamePool();
-    LoadColors();
-    ColorPool.DistinctDrawableCount(); // counted once here rather than in a timed call
-    if (!Initialised) Initialise();
+    lib::ColorPool = lib::NamePool();
+    lib::LoadColors();
+    lib::ColorPool.DistinctDrawableCount(); // counted once here rather than in a timed call
+    if (!lib::Initialised) lib::Initialise();
     loaded_ = true;
 }
 
-NamePool Fixtures::Load(Pool pool) const {
-    NamePool loaded;
-    ReadColorNames(ColorsFile(pool).c_str(), loaded);
+lib::NamePool Fixtures::Load(Pool pool) const {
+    lib::NamePool loaded;
+    lib::ReadColorNames(ColorsFile(pool).c_str(), loaded);
     loaded.Trim();
     return loaded;
 }

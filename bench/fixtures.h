@@ -43,7 +43,7 @@ public:
     void Use(Pool pool);
 
     // pool's list loaded into a pool of its own, as the first call loads it.
-    NamePool Load(Pool pool) const;
+    lib::NamePool Load(Pool pool) const;
 
     // Makes the current directory pool's, without loading anything: for
     // benchmarks that load the list themselves. The next Use loads again.

@@ -13,10 +13,10 @@
 #include <ctime>
 #include <random>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "brindle/item_types.hpp"
 #include "brindle/items.h"
 
 namespace brindle::bench {
@@ -38,28 +38,34 @@ inline const char* MonthName(int month) {
     return names[month];
 }
 
-// The third field from a broken-down local time: the sub-record, if any,
-// allocated and filled with numbers; a text only allocated.
-inline void Attach(Item1& item, const std::tm&) { item.Clock = NewText(8); }
-inline void Attach(Item2& item, const std::tm& t) { item.Clock = new ClockTime{t.tm_hour, t.tm_min, t.tm_sec}; }
-inline void Attach(Item3& item, const std::tm& t) { item.Clock = {t.tm_hour, t.tm_min, t.tm_sec}; }
-inline void Attach(Item4& item, const std::tm&) { item.Calendar = NewText(10); }
-inline void Attach(Item5& item, const std::tm& t) {
-    item.Calendar = new NumDate{t.tm_mday, t.tm_mon + 1, t.tm_year + 1900};
-}
-inline void Attach(Item6& item, const std::tm& t) { item.Calendar = {t.tm_mday, t.tm_mon + 1, t.tm_year + 1900}; }
-inline void Attach(Item7& item, const std::tm& t) { item.Calendar = new AbbrDate{t.tm_mday, {}, t.tm_year + 1900}; }
-inline void Attach(Item8& item, const std::tm& t) { item.Calendar = AbbrDate{t.tm_mday, {}, t.tm_year + 1900}; }
-inline void Attach(Item9& item, const std::tm& t) {
-    item.Calendar = new NameDate{t.tm_mday, CopyOf(MonthName(t.tm_mon)), t.tm_year + 1900};
-}
-inline void Attach(Item10& item, const std::tm& t) {
-    item.Calendar = NameDate{t.tm_mday, CopyOf(MonthName(t.tm_mon)), t.tm_year + 1900};
+// A sub-record filled from a broken-down local time: numbers only, NameDate
+// with a copy of its month's name.
+inline void Fill(ClockTime& clock, const std::tm& t) { clock = {t.tm_hour, t.tm_min, t.tm_sec}; }
+inline void Fill(NumDate& date, const std::tm& t) { date = {t.tm_mday, t.tm_mon + 1, t.tm_year + 1900}; }
+inline void Fill(AbbrDate& date, const std::tm& t) { date = AbbrDate{t.tm_mday, {}, t.tm_year + 1900}; }
+inline void Fill(NameDate& date, const std::tm& t) {
+    date = NameDate{t.tm_mday, CopyOf(MonthName(t.tm_mon)), t.tm_year + 1900};
 }
 
 template <class ItemT>
-inline constexpr bool CarriesTime =
-    std::is_same_v<ItemT, Item1> || std::is_same_v<ItemT, Item2> || std::is_same_v<ItemT, Item3>;
+inline constexpr bool CarriesTime = ItemTypeOf<ItemT>::Carries == Carried::TimeOfDay;
+
+// The third field from a broken-down local time, in its record's form: a
+// sub-record allocated if it is owned, and filled; a text only allocated,
+// "hh:mm:ss" or "dd-mm-yyyy" long.
+template <class ItemT>
+void Attach(ItemT& item, const std::tm& t) {
+    using Type = ItemTypeOf<ItemT>;
+    auto& field = item.*Type::Third;
+    if constexpr (Type::Holds == Holding::OwnedText) {
+        field = NewText(CarriesTime<ItemT> ? 8 : 10);
+    } else if constexpr (Type::Holds == Holding::OwnedSubRecord) {
+        field = new typename Type::Value{};
+        Fill(*field, t);
+    } else {
+        Fill(field, t);
+    }
+}
 
 // The bounds of the draw as local broken-down times: 1 February 2019 as
 // standard time for a time of day, the whole of 2019 for a date.

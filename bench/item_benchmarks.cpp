@@ -11,6 +11,7 @@
 #include "brindle.h"
 #include "brindle/item_types.hpp"
 #include "brindle/release.hpp"
+#include "brindle/struct_kinds.hpp"
 #include "floor.h"
 #include "floor_pairing.h"
 #include "limit.h"
@@ -69,19 +70,15 @@ void Item(benchmark::State& state, Fixtures& fixtures) {
                   });
 }
 
-using StructCall = void*(BRINDLE_CALL*)(int, int);
-constexpr StructCall StructCalls[] = {GetStruct1, GetStruct2, GetStruct3, GetStruct4, GetStruct5};
-
-template <class Shape, class ItemT>
-void Struct(benchmark::State& state, Fixtures& fixtures, int kind, int count) {
-    const StructCall call = StructCalls[kind - 1];
-    FiledLimit<Shape, ItemT> limit(fixtures.DefaultNames(), count);
+template <int Kind, class ItemT>
+void Struct(benchmark::State& state, Fixtures& fixtures, int count) {
+    FiledLimit<lib::Shape<Kind>, ItemT> limit(fixtures.DefaultNames(), count);
     Paired<ItemT>(state, fixtures, std::move(limit), count, [=](AllocationTally& tally, int calls) {
         bool made = true;
         for (int k = 0; k < calls; ++k) {
-            void* root = tally.Measure([=] { return call(ItemNumber<ItemT>, count); });
+            void* root = tally.Measure([=] { return StructKind<Kind>::Get(ItemNumber<ItemT>, count); });
             made = made && root != nullptr;
-            ReleaseStruct(kind, ItemNumber<ItemT>, root);
+            ReleaseStruct(Kind, ItemNumber<ItemT>, root);
         }
         return made;
     });
@@ -105,12 +102,12 @@ void RegisterItemBenchmarks(Fixtures& fixtures, const RunLength& length) {
                                          std::cref(fixtures));
             benchmark::RegisterBenchmark(GetItemName(itemType).c_str(), Item<ItemT>, std::ref(fixtures));
             if (!isStructType(itemType)) return;
-            for (int kind = 1; kind <= 5; ++kind) {
+            for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
                 for (const int count : StructCounts) {
                     if (count < length.shortestStructure) continue;
-                    VisitStructKind(kind, [&](auto shape) {
+                    VisitStructKind(kind, [&](auto entry) {
                         benchmark::RegisterBenchmark(StructName(kind, itemType, count).c_str(),
-                                                     Struct<decltype(shape), ItemT>, std::ref(fixtures), kind, count);
+                                                     Struct<decltype(entry)::Number, ItemT>, std::ref(fixtures), count);
                     });
                 }
             }

@@ -41,12 +41,12 @@ public:
     }
 
     std::time_t Draw() {
-        if (next_ == SideBySideLanes) {
-            for (std::uint32_t& seed : seeds_) seed = ProcessSeedSource().Read();
-            FirstOutputs(seeds_, firstOutputs_, SideBySideLanes);
+        if (next_ == lib::SideBySideLanes) {
+            for (std::uint32_t& seed : seeds_) seed = lib::ProcessSeedSource().Read();
+            lib::FirstOutputs(seeds_, firstOutputs_, lib::SideBySideLanes);
             next_ = 0;
         }
-        PrimedMt19937 engine(PrimedSeed{seeds_[next_], firstOutputs_[next_]});
+        lib::PrimedMt19937 engine(lib::PrimedSeed{seeds_[next_], firstOutputs_[next_]});
         ++next_;
         return std::uniform_int_distribution<std::int32_t>(from_, to_)(engine);
     }
@@ -54,9 +54,9 @@ public:
 private:
     std::int32_t from_ = 0;
     std::int32_t to_ = 0;
-    std::uint32_t seeds_[SideBySideLanes] = {};
-    std::uint32_t firstOutputs_[SideBySideLanes] = {};
-    std::size_t next_ = SideBySideLanes;
+    std::uint32_t seeds_[lib::SideBySideLanes] = {};
+    std::uint32_t firstOutputs_[lib::SideBySideLanes] = {};
+    std::size_t next_ = lib::SideBySideLanes;
 };
 
 template <class ItemT>
@@ -86,10 +86,10 @@ public:
     // items: a multiple of the count.
     void Build(int items) {
         for (int made = 0; made < items; made += count_) {
-            detail::PartialStructure<Shape, ItemT> structure(Shape::NewRoot());
+            lib::PartialStructure<Shape, ItemT> structure(Shape::NewRoot());
             for (int placed = 0; placed < count_;) {
-                OwnedItem<ItemT> item(items_.Build());
-                if (detail::Place<Shape>(structure.root(), item)) ++placed;
+                lib::OwnedItem<ItemT> item(items_.Build());
+                if (lib::Place<Shape>(structure.root(), item)) ++placed;
             }
         }
     }

@@ -24,17 +24,17 @@ namespace {
 
 // The seconds of ItemsTimedTogether identifier draws from pool, made the
 // library's colour pool for them.
-double DrawSeconds(NamePool& pool) {
-    std::swap(ColorPool, pool);
-    NameDistribution =
-        std::uniform_int_distribution<std::int32_t>(0, static_cast<std::int32_t>(ColorPool.DrawableCount()) - 1);
+double DrawSeconds(lib::NamePool& pool) {
+    std::swap(lib::ColorPool, pool);
+    lib::NameDistribution =
+        std::uniform_int_distribution<std::int32_t>(0, static_cast<std::int32_t>(lib::ColorPool.DrawableCount()) - 1);
     const double start = ThreadSeconds();
     for (int k = 0; k < ItemsTimedTogether; ++k) {
-        const OwnedText id = TheGenerator.RandomId();
+        const lib::OwnedText id = lib::TheGenerator.RandomId();
         benchmark::DoNotOptimize(id.get());
     }
     const double seconds = ThreadSeconds() - start;
-    std::swap(ColorPool, pool);
+    std::swap(lib::ColorPool, pool);
     return seconds;
 }
 
@@ -44,15 +44,15 @@ double DrawSeconds(NamePool& pool) {
 // every turn.
 void SparseBesideDense(benchmark::State& state, Fixtures& fixtures) {
     fixtures.Use(Pool::Default);
-    NamePool sparse = fixtures.Load(Pool::Sparse);
-    NamePool dense = fixtures.Load(Pool::Dense);
-    const auto restore = NameDistribution;
+    lib::NamePool sparse = fixtures.Load(Pool::Sparse);
+    lib::NamePool dense = fixtures.Load(Pool::Dense);
+    const auto restore = lib::NameDistribution;
     double sparseSeconds = 0, denseSeconds = 0;
     for (auto _ : state) {
         sparseSeconds += DrawSeconds(sparse);
         denseSeconds += DrawSeconds(dense);
     }
-    NameDistribution = restore;
+    lib::NameDistribution = restore;
     state.SetItemsProcessed(state.iterations() * 2 * ItemsTimedTogether);
     if (denseSeconds > 0) state.counters[VersusDenseCounter] = sparseSeconds / denseSeconds;
 }
@@ -68,8 +68,8 @@ void FirstCall(benchmark::State& state, Fixtures& fixtures, Pool pool, int kind)
     fixtures.EnterWithoutLoading(pool);
     for (auto _ : state) {
         state.PauseTiming();
-        ColorPool = NamePool();
-        Initialised = false;
+        lib::ColorPool = lib::NamePool();
+        lib::Initialised = false;
         state.ResumeTiming();
 
         void* result = kind == 0 ? GetItem(FirstCallItemType, nullptr) : GetStruct1(FirstCallItemType, 100);
@@ -97,23 +97,23 @@ void LoadPeak(benchmark::State& state, Fixtures& fixtures) {
     double peak = 0, held = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ColorPool = NamePool();
+        lib::ColorPool = lib::NamePool();
         const std::uint64_t before = LiveBytes();
         ResetPeakBytes();
         state.ResumeTiming();
 
-        LoadColors();
+        lib::LoadColors();
 
         state.PauseTiming();
         peak = std::max(peak, static_cast<double>(PeakBytes() - before));
         held = std::max(held, static_cast<double>(LiveBytes() - before));
-        if (ColorPool.size() != static_cast<std::size_t>(fixtures.LargeNames())) {
+        if (lib::ColorPool.size() != static_cast<std::size_t>(fixtures.LargeNames())) {
             state.SkipWithError("the large list did not load whole");
             break;
         }
         state.ResumeTiming();
     }
-    ColorPool = NamePool();
+    lib::ColorPool = lib::NamePool();
     state.counters[PeakCounter] = peak / fileBytes;
     state.counters[HeldCounter] = held / fileBytes;
     state.counters[NamesCounter] = static_cast<double>(fixtures.LargeNames());

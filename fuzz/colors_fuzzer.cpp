@@ -18,6 +18,7 @@
 
 #include "brindle.h"
 #include "brindle/release.hpp"
+#include "brindle/struct_kinds.hpp"
 #include "core/failure.h"
 #include "core/process_state.h"
 #include "fuzz_support.h"
@@ -71,16 +72,17 @@ void WriteColors(const std::uint8_t* data, std::size_t size) {
 }
 
 void RestartLibrary() {
-    brindle::ColorPool = brindle::NamePool();
-    brindle::Initialised = false;
-    brindle::NameEngine.seed(std::mt19937::default_seed);
+    brindle::lib::ColorPool = brindle::lib::NamePool();
+    brindle::lib::Initialised = false;
+    brindle::lib::NameEngine.seed(std::mt19937::default_seed);
 }
 
 void ExpectPool(const std::vector<std::string>& names, const Expectation& expected) {
-    if (brindle::ColorPool.size() != names.size()) Broken("the pool does not hold every name of the file");
-    if (brindle::ColorPool.DrawableCount() != expected.drawable.size()) Broken("wrong drawable names");
+    if (brindle::lib::ColorPool.size() != names.size()) Broken("the pool does not hold every name of the file");
+    if (brindle::lib::ColorPool.DrawableCount() != expected.drawable.size()) Broken("wrong drawable names");
     for (std::size_t k = 0; k < expected.drawable.size(); ++k) {
-        if (brindle::ColorPool.Drawable(k) != expected.drawable[k]) Broken("a drawable name differs from the file");
+        if (brindle::lib::ColorPool.Drawable(k) != expected.drawable[k])
+            Broken("a drawable name differs from the file");
     }
 }
 
@@ -93,16 +95,6 @@ void ExpectIdsOfList(const std::vector<std::string>& ids, const Expectation& exp
     const std::set<std::string> drawable(expected.drawable.begin(), expected.drawable.end());
     for (const std::string& id : ids) {
         if (drawable.count(id) == 0) Broken("an identifier not drawn from the list: " + id);
-    }
-}
-
-void* GetStructOfKind(int kind, int itemType, int nItems) {
-    switch (kind) {
-    case 1: return GetStruct1(itemType, nItems);
-    case 2: return GetStruct2(itemType, nItems);
-    case 3: return GetStruct3(itemType, nItems);
-    case 4: return GetStruct4(itemType, nItems);
-    default: return GetStruct5(itemType, nItems);
     }
 }
 
@@ -131,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (type == 1) ExpectPool(names, expected);
         if (expected.drawable.empty()) {
             if (item != nullptr) Broken("drew an item from a list without a drawable name");
-            ExpectOneLine(output, brindle::message::NoDrawableId);
+            ExpectOneLine(output, brindle::lib::message::NoDrawableId);
             continue;
         }
         if (item == nullptr || !output.empty()) Broken("no item from a list with drawable names: " + output);
@@ -141,17 +133,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         brindle::ReleaseItem(type, item);
     }
 
-    void* root = GetStructOfKind(kind, structType, nItems);
+    void* root = brindle::GetStruct(kind, structType, nItems);
     const std::string output = brindle::fuzzing::TakeOutput();
     if (expected.drawable.empty()) {
         if (root != nullptr) Broken("built a structure from a list without a drawable name");
-        ExpectOneLine(output, brindle::message::NoDrawableId);
+        ExpectOneLine(output, brindle::lib::message::NoDrawableId);
     } else if (expected.distinct < static_cast<std::size_t>(nItems)) {
         if (root != nullptr) Broken("built a structure from too few different names");
-        ExpectOneLine(output, brindle::message::TooFewDistinctIds);
+        ExpectOneLine(output, brindle::lib::message::TooFewDistinctIds);
     } else if (root == nullptr) {
         // Possible, if unlikely, when a few names fill most of the list.
-        ExpectOneLine(output, brindle::message::TooManyDuplicates);
+        ExpectOneLine(output, brindle::lib::message::TooManyDuplicates);
     } else {
         if (!output.empty()) Broken("printed on success: " + output);
         const brindle::CheckReport report = brindle::CheckStruct(kind, structType, root, nItems);

@@ -16,7 +16,9 @@
 #include <type_traits>
 
 #include "brindle.h"
+#include "brindle/detail/release.hpp"
 #include "brindle/item_types.hpp"
+#include "brindle/struct_kinds.hpp"
 
 namespace brindle {
 
@@ -32,53 +34,14 @@ struct DeleteParts {
     }
 };
 
-namespace detail {
-// What the third field of each record type owns.
-template <class Release>
-void ReleaseOwnedParts(Item1& item) noexcept {
-    Release::Array(item.Clock);
-}
-template <class Release>
-void ReleaseOwnedParts(Item2& item) noexcept {
-    Release::Single(item.Clock);
-}
-template <class Release>
-void ReleaseOwnedParts(Item3&) noexcept {}
-template <class Release>
-void ReleaseOwnedParts(Item4& item) noexcept {
-    Release::Array(item.Calendar);
-}
-template <class Release>
-void ReleaseOwnedParts(Item5& item) noexcept {
-    Release::Single(item.Calendar);
-}
-template <class Release>
-void ReleaseOwnedParts(Item6&) noexcept {}
-template <class Release>
-void ReleaseOwnedParts(Item7& item) noexcept {
-    Release::Single(item.Calendar);
-}
-template <class Release>
-void ReleaseOwnedParts(Item8&) noexcept {}
-template <class Release>
-void ReleaseOwnedParts(Item9& item) noexcept {
-    if (item.Calendar != nullptr) Release::Array(item.Calendar->Month);
-    Release::Single(item.Calendar);
-}
-template <class Release>
-void ReleaseOwnedParts(Item10& item) noexcept {
-    Release::Array(item.Calendar.Month);
-}
-} // namespace detail
-
 // One item (Item1 ... Item10) and everything it owns: the Id text, then the
-// owned text or sub-record of its third field, then the record. Next is not
-// followed.
+// owned text or sub-record of its third field (a NameDate's Month text before
+// the NameDate), then the record. Next is not followed.
 template <class ItemT, class Release = DeleteParts, std::enable_if_t<(ItemNumber<ItemT> > 0), int> = 0>
 void ReleaseItem(ItemT* item) noexcept {
     if (item == nullptr) return;
     Release::Array(item->Id);
-    detail::ReleaseOwnedParts<Release>(*item);
+    detail::ReleaseThirdField<Release>(*item);
     Release::Single(item);
 }
 
@@ -113,59 +76,49 @@ void ReleaseItemTable(void** table) noexcept {
     Release::Array(table);
 }
 
-namespace detail {
-template <class ItemT, class Release>
-void ReleaseBelowNode(GroupNode& node) noexcept {
-    ReleaseLetterChain<ItemT, Release>(node.Letters);
-}
-template <class ItemT, class Release>
-void ReleaseBelowNode(DoubleGroupNode& node) noexcept {
-    ReleaseLetterChain<ItemT, Release>(node.Letters);
-}
-template <class ItemT, class Release>
-void ReleaseBelowNode(TableNode& node) noexcept {
-    ReleaseItemTable<ItemT, Release>(node.Table);
-}
-template <class ItemT, class Release>
-void ReleaseBelowNode(DoubleTableNode& node) noexcept {
-    ReleaseItemTable<ItemT, Release>(node.Table);
-}
-
-template <class ItemT, class Release, class Node>
-void ReleaseNodeChain(Node* head) noexcept {
-    while (head != nullptr) {
-        Node* next = head->Next;
-        ReleaseBelowNode<ItemT, Release>(*head);
-        Release::Single(head);
-        head = next;
+// A whole structure of kind Kind (1 to 5) built of ItemT records, for code
+// that is generic over the kind.
+template <int Kind, class ItemT, class Release = DeleteParts>
+void ReleaseStruct(typename StructKind<Kind>::Root root) noexcept {
+    using KindEntry = StructKind<Kind>;
+    if constexpr (KindEntry::First == FirstLevel::LetterTable) {
+        if (root == nullptr) return;
+        for (int slot = 0; slot < BrindleTableSlots; ++slot) ReleaseLetterChain<ItemT, Release>(root[slot]);
+        Release::Array(root);
+    } else {
+        while (root != nullptr) {
+            auto* next = root->Next;
+            if constexpr (KindEntry::Second == SecondLevel::LetterChain) {
+                ReleaseLetterChain<ItemT, Release>(root->*KindEntry::Below);
+            } else {
+                ReleaseItemTable<ItemT, Release>(root->*KindEntry::Below);
+            }
+            Release::Single(root);
+            root = next;
+        }
     }
 }
-} // namespace detail
 
 // Whole structures, by kind; ItemT is the item type the structure was built of.
 template <class ItemT, class Release = DeleteParts>
 void ReleaseStruct1(GroupNode* root) noexcept {
-    detail::ReleaseNodeChain<ItemT, Release>(root);
+    ReleaseStruct<1, ItemT, Release>(root);
 }
 template <class ItemT, class Release = DeleteParts>
 void ReleaseStruct2(TableNode* root) noexcept {
-    detail::ReleaseNodeChain<ItemT, Release>(root);
+    ReleaseStruct<2, ItemT, Release>(root);
 }
 template <class ItemT, class Release = DeleteParts>
 void ReleaseStruct3(LetterNode** root) noexcept {
-    if (root == nullptr) return;
-    for (int slot = 0; slot < BrindleTableSlots; ++slot) {
-        ReleaseLetterChain<ItemT, Release>(root[slot]);
-    }
-    Release::Array(root);
+    ReleaseStruct<3, ItemT, Release>(root);
 }
 template <class ItemT, class Release = DeleteParts>
 void ReleaseStruct4(DoubleGroupNode* root) noexcept {
-    detail::ReleaseNodeChain<ItemT, Release>(root);
+    ReleaseStruct<4, ItemT, Release>(root);
 }
 template <class ItemT, class Release = DeleteParts>
 void ReleaseStruct5(DoubleTableNode* root) noexcept {
-    detail::ReleaseNodeChain<ItemT, Release>(root);
+    ReleaseStruct<5, ItemT, Release>(root);
 }
 
 // The same, for an item type and structure kind known only at run time. A
@@ -181,15 +134,11 @@ void ReleaseItem(int itemType, void* item) noexcept {
 template <class Release = DeleteParts>
 void ReleaseStruct(int structKind, int itemType, void* root) noexcept {
     VisitItemType(itemType, [structKind, root](auto tag) {
-        using ItemT = typename decltype(tag)::type;
-        switch (structKind) {
-        case 1: ReleaseStruct1<ItemT, Release>(static_cast<GroupNode*>(root)); break;
-        case 2: ReleaseStruct2<ItemT, Release>(static_cast<TableNode*>(root)); break;
-        case 3: ReleaseStruct3<ItemT, Release>(static_cast<LetterNode**>(root)); break;
-        case 4: ReleaseStruct4<ItemT, Release>(static_cast<DoubleGroupNode*>(root)); break;
-        case 5: ReleaseStruct5<ItemT, Release>(static_cast<DoubleTableNode*>(root)); break;
-        default: break;
-        }
+        VisitStructKind(structKind, [root](auto kind) {
+            using KindEntry = decltype(kind);
+            ReleaseStruct<KindEntry::Number, typename decltype(tag)::type, Release>(
+                static_cast<typename KindEntry::Root>(root));
+        });
     });
 }
 

@@ -20,7 +20,8 @@ cmake --install build/default --prefix "$prefix" >/dev/null
 fail() { echo "install: $*"; exit 1; }
 for file in lib/libbrindle.so.1.0.0 lib/libbrindle.so.1 lib/libbrindle.so include/brindle.h \
   include/brindle/release.hpp include/brindle/check.hpp include/brindle/cxx17.hpp include/brindle/item_types.hpp \
-  include/brindle/item_texts.hpp \
+  include/brindle/item_texts.hpp include/brindle/struct_kinds.hpp include/brindle/walk.hpp \
+  include/brindle/color_list.hpp include/brindle/detail/check.hpp \
   bin/brindle share/brindle/Colors.txt \
   lib/cmake/Brindle/BrindleConfig.cmake lib/cmake/Brindle/BrindleConfigVersion.cmake lib/pkgconfig/brindle.pc; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"

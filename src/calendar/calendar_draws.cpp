@@ -5,7 +5,7 @@
 #include "calendar/local_zone.h"
 #include "calendar/seed_source.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 class ProcessSeeds final : public SeedReader {
@@ -46,4 +46,4 @@ void CalendarDraws::Refill() {
     FirstOutputs(seed_, firstOutput_, filled_);
 }
 
-} // namespace brindle
+} // namespace brindle::lib

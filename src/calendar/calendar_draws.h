@@ -14,7 +14,7 @@
 #include "calendar/first_outputs.h"
 #include "calendar/primed_mt19937.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 // Where the seeds of the draws come from: the process's seed source, or
 // given values in tests.
@@ -67,4 +67,4 @@ private:
     std::exception_ptr failedRead_;
 };
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "brindle/detail/calendar_rules.hpp"
 #include "brindle/item_texts.hpp"
 #include "calendar/calendar_draws.h"
 #include "calendar/local_bounds.h"
@@ -13,7 +14,7 @@
 #include "calendar/plain_text.h"
 #include "calendar/second_draw.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 std::tm LocalMidnight(const Date& date) {
@@ -92,10 +93,7 @@ Date& Date::SetMonth(std::int32_t month) {
 }
 
 Date& Date::SetDay(std::int32_t day) {
-    const bool shortMonth = Month == 4 || Month == 6 || Month == 9 || Month == 11;
-    const bool valid =
-        day >= 1 && day <= 31 && !(shortMonth && day == 31) && !(Month == 2 && day > (IsLeapYear(Year) ? 29 : 28));
-    if (!valid) throw std::out_of_range("Wrong day");
+    if (day < 1 || day > detail::DaysInMonth(Month, Year)) throw std::out_of_range("Wrong day");
     Day = day;
     return *this;
 }
@@ -104,7 +102,7 @@ Date& Date::SetDate(std::int32_t day, std::int32_t month, std::int32_t year) {
     return SetYear(year).SetMonth(month).SetDay(day);
 }
 
-bool Date::IsLeapYear(std::int32_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool Date::IsLeapYear(std::int32_t year) { return detail::IsLeapYear(year); }
 
 bool Date::operator==(const Date& other) const {
     return Day == other.Day && Month == other.Month && Year == other.Year;
@@ -126,4 +124,4 @@ std::ostream& operator<<(std::ostream& out, const Date& date) {
                << date.GetMonth() << '-' << date.GetYear();
 }
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <ostream>
 
-namespace brindle {
+namespace brindle::lib {
 
 class CalendarDraws;
 
@@ -65,4 +65,4 @@ private:
 // with as many digits as it has; leaves the stream's fill character at '0'.
 std::ostream& operator<<(std::ostream& out, const Date& date);
 
-} // namespace brindle
+} // namespace brindle::lib

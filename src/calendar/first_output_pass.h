@@ -10,7 +10,7 @@
 
 #include "calendar/mt19937_steps.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 // std::mt19937(seeds[k])() into outputs[k] for Lanes seeds. Every lane runs
 // the seeding recurrence in a register, keeping only the words the first
@@ -62,4 +62,4 @@ struct FirstOutputPassSets {
 };
 FirstOutputPassSets BuiltFirstOutputPasses() noexcept;
 
-} // namespace brindle
+} // namespace brindle::lib

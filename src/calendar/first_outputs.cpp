@@ -2,7 +2,7 @@
 
 #include "calendar/first_output_pass.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 // The richest set this processor can run, chosen on first use.
@@ -37,4 +37,4 @@ void FirstOutputs(const std::uint32_t* seeds, std::uint32_t* outputs, std::size_
     for (std::size_t k = 0; k < count; ++k) outputs[k] = results[k];
 }
 
-} // namespace brindle
+} // namespace brindle::lib

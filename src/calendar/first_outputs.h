@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace brindle {
+namespace brindle::lib {
 
 // The most seeds computed in one pass.
 inline constexpr std::size_t SideBySideLanes = 16;
@@ -19,4 +19,4 @@ inline constexpr std::size_t SideBySideLanes = 16;
 // SideBySideLanes.
 void FirstOutputs(const std::uint32_t* seeds, std::uint32_t* outputs, std::size_t count) noexcept;
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -2,7 +2,7 @@
 
 #include "calendar/mt19937_steps.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 LazyMt19937::LazyMt19937(result_type seed) noexcept { state_[0] = static_cast<std::uint32_t>(seed); }
 
@@ -28,4 +28,4 @@ LazyMt19937::result_type LazyMt19937::operator()() noexcept {
     return output;
 }
 
-} // namespace brindle
+} // namespace brindle::lib

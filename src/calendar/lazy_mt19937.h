@@ -15,7 +15,7 @@
 
 #include "calendar/mt19937_steps.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 class LazyMt19937 {
 public:
@@ -44,4 +44,4 @@ private:
     std::size_t next_ = 0;   // the word of the next output
 };
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -2,7 +2,7 @@
 
 #include "calendar/local_clock.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 std::pair<std::int64_t, std::int64_t> LocalBounds::Convert(const std::tm& first, const std::tm& last,
                                                            std::uint64_t zone) {
@@ -14,4 +14,4 @@ std::pair<std::int64_t, std::int64_t> LocalBounds::Convert(const std::tm& first,
     return seconds_;
 }
 
-} // namespace brindle
+} // namespace brindle::lib

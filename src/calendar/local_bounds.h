@@ -7,7 +7,7 @@
 #include <ctime>
 #include <utility>
 
-namespace brindle {
+namespace brindle::lib {
 
 class LocalBounds {
 public:
@@ -38,4 +38,4 @@ private:
 extern LocalBounds TimeDrawBounds;
 extern LocalBounds DateDrawBounds;
 
-} // namespace brindle
+} // namespace brindle::lib

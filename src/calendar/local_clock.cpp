@@ -1,9 +1,9 @@
 #include "calendar/local_clock.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 std::int64_t CurrentSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 std::int64_t SecondsFromLocal(std::tm local) { return static_cast<std::int64_t>(std::mktime(&local)); }
 
-} // namespace brindle
+} // namespace brindle::lib

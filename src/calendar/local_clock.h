@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <ctime>
 
-namespace brindle {
+namespace brindle::lib {
 
 // Seconds since the start of 1970 (UTC), now.
 std::int64_t CurrentSeconds();
@@ -16,4 +16,4 @@ std::int64_t SecondsFromLocal(std::tm local);
 // Seconds since the epoch to the broken-down local time.
 std::tm LocalFromSeconds(std::int64_t seconds);
 
-} // namespace brindle
+} // namespace brindle::lib

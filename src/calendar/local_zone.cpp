@@ -5,7 +5,7 @@
 
 #include "calendar/local_clock.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 std::uint64_t LocalZone::Follow() {
     const char* const zone = std::getenv("TZ");
@@ -34,4 +34,4 @@ std::uint64_t LocalZone::Follow() {
 
 void LocalZone::Settle() { settled_ = LoadedZone(); }
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace brindle {
+namespace brindle::lib {
 
 // What the C library tells of the zone it holds: its names, its standard
 // offset and whether it has daylight-saving time.
@@ -73,4 +73,4 @@ private:
 
 extern LocalZone FollowedZone;
 
-} // namespace brindle
+} // namespace brindle::lib

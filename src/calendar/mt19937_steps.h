@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace brindle::mt19937 {
+namespace brindle::lib::mt19937 {
 
 inline constexpr std::size_t Words = 624;
 inline constexpr std::size_t Shift = 397;
@@ -34,4 +34,4 @@ inline void Temper(Word& word) noexcept {
     word ^= word >> 18;
 }
 
-} // namespace brindle::mt19937
+} // namespace brindle::lib::mt19937

@@ -4,7 +4,7 @@
 #include <ios>
 #include <locale>
 
-namespace brindle {
+namespace brindle::lib {
 
 bool WritesPlainDigits(std::ostream& out) {
     const std::ios::fmtflags flags = out.flags();
@@ -29,4 +29,4 @@ std::ostream& WritePlainText(std::ostream& out, const PlainText& text) {
     return out.write(text.View().data(), static_cast<std::streamsize>(text.View().size()));
 }
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -16,7 +16,7 @@
 #include <ostream>
 #include <string_view>
 
-namespace brindle {
+namespace brindle::lib {
 
 class Date;
 class Time;
@@ -69,4 +69,4 @@ void LeaveAsAfterATextForm(std::ostream& out);
 // number writing does.
 std::ostream& WritePlainText(std::ostream& out, const PlainText& text);
 
-} // namespace brindle
+} // namespace brindle::lib

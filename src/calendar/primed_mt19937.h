@@ -11,7 +11,7 @@
 
 #include "calendar/lazy_mt19937.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 // A seed and the first output of std::mt19937 seeded with it.
 struct PrimedSeed {
@@ -49,4 +49,4 @@ private:
     std::optional<LazyMt19937> rest_;
 };
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -4,7 +4,7 @@
 
 #include "calendar/primed_mt19937.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 std::int64_t DrawSecondBetween(std::int64_t first, std::int64_t last, CalendarDraws& draws) {
     std::uniform_int_distribution<std::int32_t> seconds(static_cast<std::int32_t>(first),
@@ -13,4 +13,4 @@ std::int64_t DrawSecondBetween(std::int64_t first, std::int64_t last, CalendarDr
     return seconds(engine);
 }
 
-} // namespace brindle
+} // namespace brindle::lib

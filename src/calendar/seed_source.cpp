@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace brindle {
+namespace brindle::lib {
 
 SeedSource::SeedSource(const std::string& preferred) {
     // Only the refusal of the token is caught (the standard library raises
@@ -26,4 +26,4 @@ SeedSource& ProcessSeedSource() {
     return source;
 }
 
-} // namespace brindle
+} // namespace brindle::lib

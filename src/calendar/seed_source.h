@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-namespace brindle {
+namespace brindle::lib {
 
 class SeedSource {
 public:
@@ -47,4 +47,4 @@ bool ReadsStuck(Source& source) {
 // the next read.
 SeedSource& ProcessSeedSource();
 
-} // namespace brindle
+} // namespace brindle::lib

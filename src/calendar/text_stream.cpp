@@ -3,7 +3,7 @@
 #include <locale>
 #include <string>
 
-namespace brindle {
+namespace brindle::lib {
 
 std::stringstream NewTextStream() {
     std::stringstream stream;
@@ -16,4 +16,4 @@ void ResetTextStream() noexcept {
     TextStream.str(std::string());
 }
 
-} // namespace brindle
+} // namespace brindle::lib

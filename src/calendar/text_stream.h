@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-namespace brindle {
+namespace brindle::lib {
 
 extern std::stringstream TextStream;
 
@@ -16,4 +16,4 @@ std::stringstream NewTextStream();
 // Empties TextStream and clears its error state, ready for the next value.
 void ResetTextStream() noexcept;
 
-} // namespace brindle
+} // namespace brindle::lib

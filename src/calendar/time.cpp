@@ -10,7 +10,7 @@
 #include "calendar/plain_text.h"
 #include "calendar/second_draw.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 Time::Time(std::int32_t hour, std::int32_t min, std::int32_t sec) { SetTime(hour, min, sec); }
 
@@ -86,4 +86,4 @@ std::ostream& operator<<(std::ostream& out, const Time& time) {
                << time.GetMin() << ':' << std::setfill('0') << std::setw(2) << time.GetSec();
 }
 
-} // namespace brindle
+} // namespace brindle::lib

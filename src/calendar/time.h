@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
-namespace brindle {
+namespace brindle::lib {
 
 class CalendarDraws;
 
@@ -53,4 +53,4 @@ private:
 // stream's fill character at '0'.
 std::ostream& operator<<(std::ostream& out, const Time& time);
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -2,7 +2,7 @@
 // that call where the caller can release them; see core/handout.h.
 #pragma once
 
-namespace brindle {
+namespace brindle::lib {
 
 // Called first in each entry point with the return address taken there
 // (never in a helper, whose return address would be the library's own).
@@ -10,4 +10,4 @@ namespace brindle {
 // fails, and on platforms with one allocator it does nothing.
 void SelectCallerRuntime(const void* returnAddress) noexcept;
 
-} // namespace brindle
+} // namespace brindle::lib

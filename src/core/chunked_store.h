@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace brindle {
+namespace brindle::lib {
 
 template <class T, std::size_t PerChunk>
 class ChunkedStore {
@@ -56,4 +56,4 @@ private:
     bool trimmed_ = false; // the last chunk has only the room it uses
 };
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -5,7 +5,7 @@
 #include "core/generator.h"
 #include "core/process_state.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 Code CodeFromReal(double x) {
     if (x > -1.0 && x < 4294967296.0) return static_cast<Code>(x);
@@ -18,4 +18,4 @@ Code Generator::RandomCode() {
     return CodeFromReal(codes(CodeEngine));
 }
 
-} // namespace brindle
+} // namespace brindle::lib

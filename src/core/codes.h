@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace brindle {
+namespace brindle::lib {
 
 using Code = std::uint32_t;
 
@@ -14,4 +14,4 @@ inline constexpr double CodeSigma = 1073741823.0; // 2^30 - 1
 // gives the largest code.
 Code CodeFromReal(double x);
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -1,13 +1,10 @@
-// Reading the colour list: one name a line.
+// Reading the colour list: one name a line, by the rules of
+// brindle/color_list.hpp.
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 
-namespace brindle {
-
-// The reading buffer's size: a name keeps at most LineLimit - 1 characters.
-inline constexpr std::size_t LineLimit = 1024;
+namespace brindle::lib {
 
 // What takes the names of a list as they are read.
 class NameSink {
@@ -25,11 +22,11 @@ protected:
 // byte-order mark at the very start of the file is skipped. A line ends at
 // a line feed, and a carriage return right before it is no part of the
 // line; a name ends at the first NUL of its line; empty names are skipped; a
-// longer line gives its first LineLimit - 1 characters and reading goes on
-// with the next line. Only a regular file is read (a directory, a device or
-// a FIFO is not), and only as far as its size when it was opened. Fails with
-// "Unable to open file \"Colors.txt\"" when the file cannot be opened or
-// read, or is not a regular file.
+// longer line gives its first ColorNameLimit (1023) characters and reading
+// goes on with the next line. Only a regular file is read (a directory, a
+// device or a FIFO is not), and only as far as its size when it was opened.
+// Fails with "Unable to open file \"Colors.txt\"" when the file cannot be
+// opened or read, or is not a regular file.
 void ReadColorNames(const char* path, NameSink& sink);
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -10,7 +10,7 @@
 #include "core/process_state.h"
 #include "core/report.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 template <class Call>
@@ -32,29 +32,29 @@ void* GuardedStruct(const void* returnAddress, int structKind, int itemType, int
 }
 
 } // namespace
-} // namespace brindle
+} // namespace brindle::lib
 
 extern "C" {
 
 BRINDLE_API void* BRINDLE_CALL GetItem(int itemType, const char* id) {
-    return brindle::Guarded(__builtin_return_address(0),
-                            [=] { return brindle::TheGenerator.CreateItem(itemType, id); });
+    return brindle::lib::Guarded(__builtin_return_address(0),
+                                 [=] { return brindle::lib::TheGenerator.CreateItem(itemType, id); });
 }
 
 BRINDLE_API void* BRINDLE_CALL GetStruct1(int itemType, int nItems) {
-    return brindle::GuardedStruct(__builtin_return_address(0), 1, itemType, nItems);
+    return brindle::lib::GuardedStruct(__builtin_return_address(0), 1, itemType, nItems);
 }
 BRINDLE_API void* BRINDLE_CALL GetStruct2(int itemType, int nItems) {
-    return brindle::GuardedStruct(__builtin_return_address(0), 2, itemType, nItems);
+    return brindle::lib::GuardedStruct(__builtin_return_address(0), 2, itemType, nItems);
 }
 BRINDLE_API void* BRINDLE_CALL GetStruct3(int itemType, int nItems) {
-    return brindle::GuardedStruct(__builtin_return_address(0), 3, itemType, nItems);
+    return brindle::lib::GuardedStruct(__builtin_return_address(0), 3, itemType, nItems);
 }
 BRINDLE_API void* BRINDLE_CALL GetStruct4(int itemType, int nItems) {
-    return brindle::GuardedStruct(__builtin_return_address(0), 4, itemType, nItems);
+    return brindle::lib::GuardedStruct(__builtin_return_address(0), 4, itemType, nItems);
 }
 BRINDLE_API void* BRINDLE_CALL GetStruct5(int itemType, int nItems) {
-    return brindle::GuardedStruct(__builtin_return_address(0), 5, itemType, nItems);
+    return brindle::lib::GuardedStruct(__builtin_return_address(0), 5, itemType, nItems);
 }
 
 } // extern "C"

@@ -4,7 +4,7 @@
 
 #include <exception>
 
-namespace brindle {
+namespace brindle::lib {
 
 class Failure : public std::exception {
 public:
@@ -28,4 +28,4 @@ inline constexpr char UnknownFailure[] = "Unknown failure";
 inline constexpr char TooManyDuplicates[] = "Too many duplicate IDs drawn from \"Colors.txt\"";
 } // namespace message
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "brindle/item_types.hpp"
+#include "brindle/struct_kinds.hpp"
 #include "calendar/calendar_draws.h"
 #include "core/failure.h"
 #include "core/identifiers.h"
@@ -12,7 +13,7 @@
 #include "structures/build_struct.h"
 #include "structures/shapes.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 void RequireDistinctIds(int nItems) {
@@ -49,12 +50,12 @@ void* Generator::CreateStruct(int structKind, int itemType, int nItems, SeedRead
     RequireDistinctIds(nItems);
 
     void* root = nullptr;
-    VisitStructKind(structKind, [&](auto shape) {
+    VisitStructKind(structKind, [&](auto kind) {
         VisitItemType(itemType, [&](auto tag) {
-            root = BuildStruct<decltype(shape), typename decltype(tag)::type>(nItems, seeds);
+            root = BuildStruct<Shape<decltype(kind)::Number>, typename decltype(tag)::type>(nItems, seeds);
         });
     });
     return root;
 }
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -6,7 +6,7 @@
 #include "core/codes.h"
 #include "core/owned_text.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 class CalendarDraws;
 class SeedReader;
@@ -44,4 +44,4 @@ public:
     void* BuildStruct(int nItems, SeedReader& seeds);
 };
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace brindle {
+namespace brindle::lib {
 
 // A block for one part (a client releases it with delete) and for an array
 // (delete[]); each fails with std::bad_alloc. Released by the matching form.
@@ -58,4 +58,4 @@ struct HandoutArrayDeleter {
     }
 };
 
-} // namespace brindle
+} // namespace brindle::lib

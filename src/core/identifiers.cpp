@@ -11,7 +11,7 @@
 #include "core/generator.h"
 #include "core/process_state.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 bool IsValidClientId(const char* text) {
     const std::string_view id(text);
@@ -44,4 +44,4 @@ OwnedText Generator::RandomId() {
     return CopyText(ColorPool.Drawable(k));
 }
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -4,7 +4,7 @@
 
 #include "core/owned_text.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 // Characters a client identifier may not contain.
 inline constexpr char IdForbidden[] = "'.,/\\&0123456789";
@@ -22,4 +22,4 @@ OwnedText CopyClientId(const char* text);
 // already holds names, and points NameDistribution at its drawable names.
 void LoadColors();
 
-} // namespace brindle
+} // namespace brindle::lib

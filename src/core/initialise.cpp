@@ -6,7 +6,7 @@
 #include "core/identifiers.h"
 #include "core/process_state.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 void Initialise() {
     CodeEngine.seed(static_cast<std::uint32_t>(static_cast<std::uint64_t>(std::time(nullptr))));
@@ -14,4 +14,4 @@ void Initialise() {
     Initialised = true;
 }
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -8,7 +8,7 @@
 #include "brindle/item_texts.hpp"
 #include "core/limits.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 // No name starts at the largest 32-bit position (see Add).
@@ -78,4 +78,4 @@ std::size_t NamePool::DistinctDrawableCount() {
     return distinct;
 }
 
-} // namespace brindle
+} // namespace brindle::lib

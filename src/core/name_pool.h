@@ -11,7 +11,7 @@
 #include "core/chunked_store.h"
 #include "core/color_file.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 // Held compactly: the characters of the drawable names one after the other,
 // each followed by a NUL, and a table of where each starts. A name that can
@@ -47,4 +47,4 @@ private:
     std::optional<std::size_t> distinct_;
 };
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace brindle {
+namespace brindle::lib {
 
 OwnedText CopyText(std::string_view text) {
     OwnedText copy(NewParts<char>(text.size() + 1));
@@ -11,4 +11,4 @@ OwnedText CopyText(std::string_view text) {
     return copy;
 }
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -7,10 +7,10 @@
 
 #include "core/handout.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 using OwnedText = std::unique_ptr<char[], HandoutArrayDeleter>;
 
 OwnedText CopyText(std::string_view text);
 
-} // namespace brindle
+} // namespace brindle::lib

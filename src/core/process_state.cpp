@@ -11,7 +11,7 @@
 #include "calendar/local_zone.h"
 #include "calendar/text_stream.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 Generator TheGenerator;
 std::mt19937 CodeEngine;
@@ -28,4 +28,4 @@ LocalZone FollowedZone;
 
 bool Initialised = false;
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -8,7 +8,7 @@
 #include "core/generator.h"
 #include "core/name_pool.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 extern Generator TheGenerator;
 extern std::mt19937 CodeEngine; // seeded from the clock on first use
@@ -17,4 +17,4 @@ extern std::uniform_int_distribution<std::int32_t> NameDistribution;
 extern NamePool ColorPool;
 extern bool Initialised;
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -8,7 +8,7 @@
 #include <memory>
 #include <optional>
 
-namespace brindle {
+namespace brindle::lib {
 
 struct FileCloser {
     void operator()(std::FILE* file) const noexcept { std::fclose(file); }
@@ -26,4 +26,4 @@ struct RegularFile {
 // FIFO's writer, and judges what it opened, not only what the name showed.
 std::optional<RegularFile> OpenRegularFile(const char* path);
 
-} // namespace brindle
+} // namespace brindle::lib

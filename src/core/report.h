@@ -1,6 +1,6 @@
 #pragma once
 
-namespace brindle {
+namespace brindle::lib {
 
 // Writes a failure's message and an end-of-line to the caller's standard
 // output and flushes it: the one way the library reports a failed call. The
@@ -9,4 +9,4 @@ namespace brindle {
 // SelectCallerRuntime like the allocator.
 void ReportFailure(const char* message) noexcept;
 
-} // namespace brindle
+} // namespace brindle::lib

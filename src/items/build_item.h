@@ -11,7 +11,7 @@
 #include "items/owned_item.h"
 #include "items/third_field.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 template <class ItemT>
 ItemT* Generator::BuildItem(OwnedText id, CalendarDraws& draws) {
@@ -27,4 +27,4 @@ ItemT* Generator::BuildItem(OwnedText id, CalendarDraws& draws) {
     return item.release();
 }
 
-} // namespace brindle
+} // namespace brindle::lib

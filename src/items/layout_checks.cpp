@@ -6,7 +6,7 @@
 
 #include "brindle/items.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 constexpr bool Narrow = sizeof(void*) == 4;
@@ -51,4 +51,4 @@ static_assert(offsetof(Item10, Calendar) == (Narrow ? 8 : 16));
 static_assert(offsetof(Item10, Next) == (Narrow ? 20 : 40) && sizeof(Item10) == (Narrow ? 24 : 48));
 
 } // namespace
-} // namespace brindle
+} // namespace brindle::lib

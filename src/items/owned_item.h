@@ -7,7 +7,7 @@
 #include "brindle/release.hpp"
 #include "core/handout.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 struct ItemReleaser {
     template <class ItemT>
@@ -19,4 +19,4 @@ struct ItemReleaser {
 template <class ItemT>
 using OwnedItem = std::unique_ptr<ItemT, ItemReleaser>;
 
-} // namespace brindle
+} // namespace brindle::lib

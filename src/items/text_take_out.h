@@ -7,7 +7,7 @@
 #include "calendar/text_stream.h"
 #include "core/owned_text.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 // value's text form as TextStream would give it, as a text of exactly
 // length + 1 characters. Where the stream is in its plain state the text is
@@ -31,4 +31,4 @@ OwnedText TakeText(const Value& value) {
     return CopyText(TextStream.str());
 }
 
-} // namespace brindle
+} // namespace brindle::lib

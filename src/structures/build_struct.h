@@ -16,8 +16,7 @@
 #include "structures/item_chain.h"
 #include "structures/shapes.h"
 
-namespace brindle {
-namespace detail {
+namespace brindle::lib {
 
 // Consecutive draws that could not be placed before a build gives up. A pool
 // that can fill the count fails this only with negligible probability unless
@@ -66,11 +65,9 @@ bool Place(typename Shape::Root& root, OwnedItem<ItemT>& item) {
     return true;
 }
 
-} // namespace detail
-
 template <class Shape, class ItemT>
 void* Generator::BuildStruct(int nItems, SeedReader& seeds) {
-    detail::PartialStructure<Shape, ItemT> structure(Shape::NewRoot());
+    PartialStructure<Shape, ItemT> structure(Shape::NewRoot());
     try {
         // Every item still to place needs a draw at least: the seeds of that
         // many draws are read together and their engines seeded side by side.
@@ -79,10 +76,10 @@ void* Generator::BuildStruct(int nItems, SeedReader& seeds) {
         for (int placed = 0; placed < nItems;) {
             draws.DrawsAhead(nItems - placed);
             OwnedItem<ItemT> item(static_cast<ItemT*>(CreateItem(ItemNumber<ItemT>, nullptr, draws)));
-            if (detail::Place<Shape>(structure.root(), item)) {
+            if (Place<Shape>(structure.root(), item)) {
                 ++placed;
                 rejectedInARow = 0;
-            } else if (++rejectedInARow == detail::MaxRejectedInARow) {
+            } else if (++rejectedInARow == MaxRejectedInARow) {
                 throw Failure(message::TooManyDuplicates);
             }
         }
@@ -93,4 +90,4 @@ void* Generator::BuildStruct(int nItems, SeedReader& seeds) {
     }
 }
 
-} // namespace brindle
+} // namespace brindle::lib

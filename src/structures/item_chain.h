@@ -6,7 +6,7 @@
 
 #include "core/failure.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 // The engine that places items of type ItemT, shared by every structure
 // kind; default-seeded, constructed once on first use.
@@ -52,4 +52,4 @@ ItemT* InsertItem(ItemT* head, ItemT* item) {
     return head;
 }
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -5,7 +5,7 @@
 
 #include "brindle/nodes.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 constexpr std::size_t P = sizeof(void*);
@@ -34,4 +34,4 @@ static_assert(sizeof(ItemTable) == 26 * P && sizeof(LetterTable) == 26 * P);
 static_assert(std::is_signed_v<decltype(LetterNode::Letter)>);
 
 } // namespace
-} // namespace brindle
+} // namespace brindle::lib

@@ -4,8 +4,7 @@
 #include "brindle/item_texts.hpp"
 #include "core/handout.h"
 
-namespace brindle {
-namespace detail {
+namespace brindle::lib {
 
 template <class Node>
 Node* NewNode(char letter) {
@@ -24,7 +23,7 @@ Node* LastBefore(Node* head, char letter) {
 }
 
 template <class Node>
-Node* Find(Node* head, char letter) {
+Node* FindNode(Node* head, char letter) {
     const auto key = static_cast<signed char>(letter);
     for (Node* node = head; node != nullptr; node = node->Next) {
         if (node->Letter == key) return node;
@@ -39,7 +38,7 @@ Node* Find(Node* head, char letter) {
 template <class Node>
 Node* FindOrCreate(Node* head, char letter, Node*& found) {
     if (!IsCapitalLetter(letter)) return nullptr;
-    if (Node* existing = Find(head, letter)) {
+    if (Node* existing = FindNode(head, letter)) {
         found = existing;
         return nullptr;
     }
@@ -48,17 +47,15 @@ Node* FindOrCreate(Node* head, char letter, Node*& found) {
     return node;
 }
 
-} // namespace detail
-
 // Sets found to the node for letter in a singly linked chain, creating and
 // linking one in order if there is none, and returns the chain's head. A
 // letter that is not a capital changes nothing and leaves found unwritten.
 // A failed allocation leaves the chain as it was.
 template <class Node>
 Node* FindOrInsertNode(Node* head, char letter, Node*& found) {
-    Node* node = detail::FindOrCreate(head, letter, found);
+    Node* node = FindOrCreate(head, letter, found);
     if (node == nullptr) return head;
-    Node* before = detail::LastBefore(head, letter);
+    Node* before = LastBefore(head, letter);
     if (before == nullptr) {
         node->Next = head;
         return node;
@@ -71,9 +68,9 @@ Node* FindOrInsertNode(Node* head, char letter, Node*& found) {
 // The same for a doubly linked chain, keeping every Prior right.
 template <class Node>
 Node* FindOrInsertDoubleNode(Node* head, char letter, Node*& found) {
-    Node* node = detail::FindOrCreate(head, letter, found);
+    Node* node = FindOrCreate(head, letter, found);
     if (node == nullptr) return head;
-    Node* before = detail::LastBefore(head, letter);
+    Node* before = LastBefore(head, letter);
     if (before == nullptr) {
         if (head != nullptr) head->Prior = node;
         node->Next = head;
@@ -87,4 +84,4 @@ Node* FindOrInsertDoubleNode(Node* head, char letter, Node*& found) {
     return head;
 }
 
-} // namespace brindle
+} // namespace brindle::lib

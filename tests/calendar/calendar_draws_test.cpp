@@ -15,10 +15,10 @@ namespace {
 TEST(CalendarDraws, ReadsNoMoreSeedsThanTheDrawsAheadAndEachDrawGetsItsOwn) {
     for (const int draws : {1, 3, 16, 17, 40, 100}) {
         CountedSeeds seeds;
-        CalendarDraws calendar(draws, seeds);
+        lib::CalendarDraws calendar(draws, seeds);
         for (int k = 0; k < draws; ++k) {
             calendar.DrawsAhead(draws - k);
-            const PrimedSeed next = calendar.Next();
+            const lib::PrimedSeed next = calendar.Next();
             ASSERT_LE(seeds.reads, draws);
             ASSERT_EQ(next.seed, CountedSeeds::SeedOfRead(k + 1)) << draws << " draws, draw " << k;
             ASSERT_EQ(next.firstOutput, StandardFirst(next.seed));
@@ -29,7 +29,7 @@ TEST(CalendarDraws, ReadsNoMoreSeedsThanTheDrawsAheadAndEachDrawGetsItsOwn) {
 
 TEST(CalendarDraws, FewerDrawsAheadThanALoadKeepTheNextRefillShort) {
     CountedSeeds seeds;
-    CalendarDraws calendar(20, seeds);
+    lib::CalendarDraws calendar(20, seeds);
     calendar.Next();
     EXPECT_EQ(seeds.reads, 16);
     for (int k = 1; k < 16; ++k) calendar.Next();
@@ -41,7 +41,7 @@ TEST(CalendarDraws, FewerDrawsAheadThanALoadKeepTheNextRefillShort) {
 TEST(CalendarDraws, AFailedReadIsRaisedAtTheDrawWhoseSeedItWasToBe) {
     for (const int failAt : {1, 2, 9, 16, 17, 30}) {
         CountedSeeds seeds(failAt);
-        CalendarDraws calendar(40, seeds);
+        lib::CalendarDraws calendar(40, seeds);
         for (int draw = 1; draw < failAt; ++draw) ASSERT_NO_THROW(calendar.Next()) << "draw " << draw;
         EXPECT_THROW(calendar.Next(), std::runtime_error) << "read " << failAt << " failing";
     }

@@ -7,7 +7,7 @@
 #include "calendar/dates.h"
 #include "calendar/text_of.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 using testing::TextOf;
@@ -103,4 +103,4 @@ TEST(Date, DrawBetweenEqualDatesGivesThatDate) {
 }
 
 } // namespace
-} // namespace brindle
+} // namespace brindle::lib

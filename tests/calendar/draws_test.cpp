@@ -13,7 +13,7 @@
 #include "calendar/time.h"
 #include "zone_scope.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 using testing::ZoneScope;
@@ -75,4 +75,4 @@ INSTANTIATE_TEST_SUITE_P(Zones, DrawsIn,
                          });
 
 } // namespace
-} // namespace brindle
+} // namespace brindle::lib

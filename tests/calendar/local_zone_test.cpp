@@ -10,7 +10,7 @@
 #include "calendar/local_clock.h"
 #include "zone_scope.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 using testing::ZoneScope;
@@ -128,4 +128,4 @@ TEST(LocalZone, DateDrawsFollowAChangeOfZone) {
 }
 
 } // namespace
-} // namespace brindle
+} // namespace brindle::lib

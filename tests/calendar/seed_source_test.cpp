@@ -10,7 +10,7 @@
 #include <cpuid.h>
 #endif
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 bool ProcessorHasRdrand() {
@@ -44,4 +44,4 @@ TEST(SeedSource, TakesASourceGivingOneValueEveryTimeForBroken) {
 }
 
 } // namespace
-} // namespace brindle
+} // namespace brindle::lib

@@ -15,10 +15,10 @@
 namespace brindle::testing {
 namespace {
 
-static_assert(std::is_same_v<PrimedMt19937::result_type, std::mt19937::result_type>);
-static_assert(PrimedMt19937::min() == std::mt19937::min() && PrimedMt19937::max() == std::mt19937::max());
-static_assert(!std::is_copy_constructible_v<PrimedMt19937> && !std::is_copy_assignable_v<PrimedMt19937>);
-static_assert(!std::is_copy_constructible_v<LazyMt19937> && !std::is_copy_assignable_v<LazyMt19937>);
+static_assert(std::is_same_v<lib::PrimedMt19937::result_type, std::mt19937::result_type>);
+static_assert(lib::PrimedMt19937::min() == std::mt19937::min() && lib::PrimedMt19937::max() == std::mt19937::max());
+static_assert(!std::is_copy_constructible_v<lib::PrimedMt19937> && !std::is_copy_assignable_v<lib::PrimedMt19937>);
+static_assert(!std::is_copy_constructible_v<lib::LazyMt19937> && !std::is_copy_assignable_v<lib::LazyMt19937>);
 
 TEST(SideBySide, EveryPassOfEveryInstructionSetTheProcessorRunsGivesTheStandardFirstOutput) {
     int setsRun = 0;
@@ -28,10 +28,10 @@ TEST(SideBySide, EveryPassOfEveryInstructionSetTheProcessorRunsGivesTheStandardF
 
 TEST(SideBySide, AnyCountUpToAFullPassGivesTheStandardFirstOutputs) {
     const std::vector<std::uint32_t> seeds = TestSeeds(100);
-    for (std::size_t count = 0; count <= SideBySideLanes; ++count) {
-        std::uint32_t outputs[SideBySideLanes + 1];
+    for (std::size_t count = 0; count <= lib::SideBySideLanes; ++count) {
+        std::uint32_t outputs[lib::SideBySideLanes + 1];
         outputs[count] = 0xdeadbeefU;
-        FirstOutputs(seeds.data() + count, outputs, count);
+        lib::FirstOutputs(seeds.data() + count, outputs, count);
         for (std::size_t k = 0; k < count; ++k) ASSERT_EQ(outputs[k], StandardFirst(seeds[count + k])) << count;
         EXPECT_EQ(outputs[count], 0xdeadbeefU) << "nothing written past the count";
     }

@@ -11,7 +11,7 @@
 #include "calendar/date.h"
 #include "calendar/time.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 void ReferenceText(std::ostream& out, const Time& time) {
@@ -70,4 +70,4 @@ TEST(TextForm, DateOnEveryKindOfStream) {
 }
 
 } // namespace
-} // namespace brindle
+} // namespace brindle::lib

@@ -6,7 +6,7 @@
 #include "calendar/text_of.h"
 #include "calendar/time.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 using testing::TextOf;
@@ -60,4 +60,4 @@ TEST(Time, ComparesHourThenMinuteThenSecond) {
 }
 
 } // namespace
-} // namespace brindle
+} // namespace brindle::lib

@@ -93,8 +93,8 @@ TEST_P(ZoneChanges, EveryDrawIsTheFaithfulOneInTheZoneOfItsCall) {
             if (callTzset) tzset();
             if (choose() % 4 == 0) ConvertInAnotherZone(Zones[choose() % ZoneCount], zone);
             const int type = 1 + step % 10;
-            CalendarDraws draws(1, seeds);
-            void* item = TheGenerator.CreateItem(type, id, draws);
+            lib::CalendarDraws draws(1, seeds);
+            void* item = lib::TheGenerator.CreateItem(type, id, draws);
             const CalendarFields drawn = CalendarOf(type, item);
             ReleaseItem(type, item);
             const CalendarFields faithful = FaithfulDraw(type, seeds.last);

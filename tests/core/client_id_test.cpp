@@ -6,7 +6,7 @@
 #include "core/failure.h"
 #include "core/identifiers.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 TEST(ClientId, FollowsTheRule) {
@@ -70,4 +70,4 @@ TEST(ClientId, RejectionSaysIllegalItemId) {
 }
 
 } // namespace
-} // namespace brindle
+} // namespace brindle::lib

@@ -5,7 +5,7 @@
 
 #include "core/codes.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 TEST(CodeFromReal, TruncatesInsideTheRangeAndSaturatesOutside) {
@@ -31,4 +31,4 @@ TEST(CodeFromReal, TruncatesInsideTheRangeAndSaturatesOutside) {
 }
 
 } // namespace
-} // namespace brindle
+} // namespace brindle::lib

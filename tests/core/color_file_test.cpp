@@ -12,7 +12,7 @@
 #include "core/color_file.h"
 #include "core/failure.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 using Names = std::vector<std::string>;
@@ -159,4 +159,4 @@ TEST(ColorFile, AFileThatGrowsIsReadAsFarAsItsSizeWhenOpened) {
 }
 
 } // namespace
-} // namespace brindle
+} // namespace brindle::lib

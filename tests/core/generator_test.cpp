@@ -18,9 +18,9 @@ TEST(Generator, StructureKindIsCheckedBeforeTypeAndCount) {
     InFreshProcess("Alice Blue\nCarol Dune\nSky Blue\nRed\nMoss Green\n", [] {
         for (const auto& [kind, type, count] : {std::tuple{6, 0, 0}, {0, 1, 1}, {INT_MIN, 1, 1}, {INT_MAX, 0, 0}}) {
             try {
-                TheGenerator.CreateStruct(kind, type, count);
+                lib::TheGenerator.CreateStruct(kind, type, count);
                 ADD_FAILURE() << "kind " << kind << " accepted";
-            } catch (const Failure& failure) {
+            } catch (const lib::Failure& failure) {
                 EXPECT_STREQ(failure.what(), "Illegal struct type");
             }
         }

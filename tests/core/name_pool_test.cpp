@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 using Names = std::vector<std::string>;
@@ -66,4 +66,4 @@ TEST(NamePool, CountsDifferentNamesUpToTheLargestStructure) {
 }
 
 } // namespace
-} // namespace brindle
+} // namespace brindle::lib

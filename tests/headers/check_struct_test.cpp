@@ -15,15 +15,13 @@
 #include "brindle.h"
 #include "brindle/check.hpp"
 #include "brindle/release.hpp"
+#include "brindle/struct_kinds.hpp"
 #include "support/fresh_process.h"
 #include "support/library_calls.h"
 #include "support/structure_text.h"
 
 namespace brindle::testing {
 namespace {
-
-using Export = void* (*)(int, int);
-const Export GetStruct[] = {nullptr, GetStruct1, GetStruct2, GetStruct3, GetStruct4, GetStruct5};
 
 // Four names, all drawn for four items: kinds 1, 2, 4 and 5 get the
 // first-level chain C, K, M; C holds the chains B and R, K holds S, M holds C.
@@ -219,7 +217,7 @@ TEST(CheckStruct, CatchesEachCorruptionWithItsPlaceAndEndsOnEveryCycle) {
     InFreshProcess(FourNames, [] {
         for (const Corruption& c : Corruptions()) {
             SCOPED_TRACE("kind " + std::to_string(c.kind) + " type " + std::to_string(c.type) + ": " + c.problem);
-            void* root = GetStruct[c.kind](c.type, 4);
+            void* root = GetStruct(c.kind, c.type, 4);
             ASSERT_EQ(CheckStruct(c.kind, c.type, root, 4).problem, "");
             const Undo undo = c.apply(root);
             const CheckReport report = CheckStruct(c.kind, c.type, root, 4);
@@ -236,7 +234,7 @@ TEST(CheckStruct, CatchesEachCorruptionWithItsPlaceAndEndsOnEveryCycle) {
 TEST(CheckStruct, PassesWhatTheLibraryBuildsAndCountsItsItems) {
     InFreshProcess(FourNames, [] {
         for (int kind = 1; kind <= 5; ++kind) {
-            void* root = GetStruct[kind](8, 4);
+            void* root = GetStruct(kind, 8, 4);
             EXPECT_TRUE(CheckStruct(kind, 8, root));
             EXPECT_EQ(CheckStruct(kind, 8, root, 5).problem, "structure holds 4 items, expected 5") << kind;
             EXPECT_EQ(CollectIds(kind, 8, root),

@@ -7,15 +7,13 @@
 
 #include "brindle.h"
 #include "brindle/release.hpp"
+#include "brindle/struct_kinds.hpp"
 #include "support/allocation_log.h"
 #include "support/fresh_process.h"
 #include "support/library_calls.h"
 
 namespace brindle::testing {
 namespace {
-
-using Export = void* (*)(int, int);
-const Export GetStruct[] = {nullptr, GetStruct1, GetStruct2, GetStruct3, GetStruct4, GetStruct5};
 
 // Releases like DeleteParts, noting each part and whether the form it was
 // given is the one it was allocated with.
@@ -47,7 +45,7 @@ TEST(Release, APolicyGetsEveryPartInTheFormItWasMadeWith) {
         for (int type = 1; type <= 10; ++type) {
             for (int kind = 0; kind <= 5; ++kind) {
                 const std::size_t live = LiveAllocations();
-                void* got = kind == 0 ? GetItem(type, nullptr) : GetStruct[kind](type, 30);
+                void* got = kind == 0 ? GetItem(type, nullptr) : GetStruct(kind, type, 30);
                 const std::size_t parts = LiveAllocations() - live;
                 NotingParts::released = 0;
                 if (kind == 0) {

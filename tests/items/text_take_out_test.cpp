@@ -11,7 +11,7 @@
 #include "calendar/text_stream.h"
 #include "calendar/time.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 TEST(TextTakeOut, LeavesTheStreamEmptyForTheNextValue) {
@@ -63,4 +63,4 @@ TEST(TextTakeOut, FailedWriteIsAnAllocationFailureAndTheStreamRecovers) {
 }
 
 } // namespace
-} // namespace brindle
+} // namespace brindle::lib

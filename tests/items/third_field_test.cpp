@@ -8,7 +8,7 @@
 #include "items/third_field.h"
 #include "support/allocation_log.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 using testing::AllocationForm;
@@ -123,4 +123,4 @@ TEST(ThirdField, DateItemsHoldTheDateInTheirForm) {
 }
 
 } // namespace
-} // namespace brindle
+} // namespace brindle::lib

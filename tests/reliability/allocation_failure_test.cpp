@@ -12,6 +12,7 @@
 #include "allocation_sweep.h"
 #include "brindle.h"
 #include "brindle/release.hpp"
+#include "brindle/struct_kinds.hpp"
 #include "core/identifiers.h"
 #include "core/process_state.h"
 #include "failing_allocator.h"
@@ -90,7 +91,7 @@ TEST_P(StructureAllocationFailure, OfSeveralItemTypes) {
         StartLibraryForCounting();
         for (const int type : {1, 2, 4, 7, 9, 10}) {
             const std::string label = "GetStruct" + std::to_string(kind) + "(" + std::to_string(type) + ", 12)";
-            const Outcome last = SweepAllocationFailures(label, [=] { return GetStructOfKind(kind, type, 12); });
+            const Outcome last = SweepAllocationFailures(label, [=] { return GetStruct(kind, type, 12); });
             SCOPED_TRACE(label);
             EXPECT_EQ(last.output, "");
             ASSERT_NE(last.result, nullptr);
@@ -141,16 +142,16 @@ void SweepFirstCall(const std::string& label, const std::function<void*()>& call
             }
             EXPECT_EQ(run.outcome.output, "std::bad_alloc\n");
             EXPECT_EQ(run.outcome.result, nullptr);
-            EXPECT_EQ(Initialised, !ColorPool.empty());
+            EXPECT_EQ(lib::Initialised, !lib::ColorPool.empty());
             // The names the call loaded are the process's, not a leak: they
             // are counted by dropping them, and then loaded again.
             std::ptrdiff_t poolBlocks = 0;
-            if (!ColorPool.empty()) {
+            if (!lib::ColorPool.empty()) {
                 ExpectPoolWhole();
                 const std::ptrdiff_t withPool = LiveAllocations();
-                ColorPool = NamePool();
+                lib::ColorPool = lib::NamePool();
                 poolBlocks = withPool - LiveAllocations();
-                LoadColors();
+                lib::LoadColors();
             }
             EXPECT_EQ(run.blocksAdded, poolBlocks);
             ExpectLibraryWorksInFull();

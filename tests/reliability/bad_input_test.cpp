@@ -12,6 +12,7 @@
 #include "allocation_sweep.h"
 #include "brindle.h"
 #include "brindle/release.hpp"
+#include "brindle/struct_kinds.hpp"
 #include "core/process_state.h"
 #include "library_check.h"
 #include "support/fresh_process.h"
@@ -80,7 +81,7 @@ TEST(BadInput, ArgumentsOutOfRange) {
             for (const auto& structure : structures) {
                 ExpectRejected({"GetStruct" + std::to_string(kind) + "(" + std::to_string(structure.type) + ", " +
                                     std::to_string(structure.count) + ")",
-                                [kind, &structure] { return GetStructOfKind(kind, structure.type, structure.count); },
+                                [kind, &structure] { return GetStruct(kind, structure.type, structure.count); },
                                 structure.message});
             }
         }
@@ -108,11 +109,11 @@ TEST(BadInput, UnreadableColorListIsTriedAgain) {
             ExpectRejected({"GetItem(3, null)", [] { return GetItem(3, nullptr); }, Unopened});
             ExpectRejected({"GetItem(1, id)", [] { return GetItem(1, ClientId); }, Unopened});
             ExpectRejected({"GetStruct2(3, 5)", [] { return GetStruct2(3, 5); }, Unopened});
-            EXPECT_FALSE(Initialised);
+            EXPECT_FALSE(lib::Initialised);
             std::filesystem::remove("Colors.txt");
             WriteColors(SweepColors);
             ExpectLibraryWorksInFull();
-            EXPECT_TRUE(Initialised);
+            EXPECT_TRUE(lib::Initialised);
         });
     }
 }
@@ -134,7 +135,7 @@ TEST(BadInput, ColorListsWithoutDrawableNames) {
             const Outcome first = Capture([] { return GetItem(4, nullptr); });
             EXPECT_EQ(first.output, std::string(NoDrawable) + "\n");
             EXPECT_EQ(first.result, nullptr);
-            EXPECT_TRUE(Initialised);
+            EXPECT_TRUE(lib::Initialised);
             const Outcome item = Capture([] { return GetItem(7, ClientId); });
             EXPECT_EQ(item.output, "");
             ASSERT_NE(item.result, nullptr);
@@ -142,7 +143,7 @@ TEST(BadInput, ColorListsWithoutDrawableNames) {
             ReleaseItem(7, item.result);
             ExpectRejected({"GetItem(3, null)", [] { return GetItem(3, nullptr); }, NoDrawable});
             for (int kind = 1; kind <= 5; ++kind) {
-                ExpectRejected({"GetStruct(kind, 4, 1)", [kind] { return GetStructOfKind(kind, 4, 1); }, NoDrawable});
+                ExpectRejected({"GetStruct(kind, 4, 1)", [kind] { return GetStruct(kind, 4, 1); }, NoDrawable});
             }
         });
     }

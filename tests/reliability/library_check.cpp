@@ -4,6 +4,7 @@
 
 #include "brindle.h"
 #include "brindle/release.hpp"
+#include "brindle/struct_kinds.hpp"
 #include "core/process_state.h"
 #include "failing_allocator.h"
 #include "support/fresh_process.h"
@@ -50,19 +51,9 @@ const std::vector<std::string>& SweepDrawable() {
     return names;
 }
 
-void* GetStructOfKind(int structKind, int itemType, int nItems) {
-    switch (structKind) {
-    case 1: return GetStruct1(itemType, nItems);
-    case 2: return GetStruct2(itemType, nItems);
-    case 3: return GetStruct3(itemType, nItems);
-    case 4: return GetStruct4(itemType, nItems);
-    default: return GetStruct5(itemType, nItems);
-    }
-}
-
 void StartLibraryForCounting() {
     for (int type = FirstItemType; type <= LastItemType; ++type) ReleaseItem(type, GetItem(type, nullptr));
-    ASSERT_TRUE(Initialised);
+    ASSERT_TRUE(lib::Initialised);
     // The pool's blocks are counted, unless something (a memory checker, say)
     // has put its own allocator in place of this binary's.
     ASSERT_GT(LiveAllocations(), 0) << "the counting allocator is not in use";
@@ -91,7 +82,7 @@ void ExpectLibraryWorksInFull() {
 
     for (int kind = 1; kind <= 5; ++kind) {
         SCOPED_TRACE("structure kind " + std::to_string(kind));
-        const Outcome got = Capture([kind] { return GetStructOfKind(kind, 9, 12); });
+        const Outcome got = Capture([kind] { return GetStruct(kind, 9, 12); });
         EXPECT_EQ(got.output, "");
         ASSERT_NE(got.result, nullptr);
         EXPECT_EQ(CheckStruct(kind, 9, got.result, 12).problem, "");
@@ -100,9 +91,9 @@ void ExpectLibraryWorksInFull() {
 }
 
 void ExpectPoolWhole() {
-    EXPECT_EQ(ColorPool.size(), SweepColorCount);
+    EXPECT_EQ(lib::ColorPool.size(), SweepColorCount);
     std::vector<std::string> drawable;
-    for (std::size_t k = 0; k < ColorPool.DrawableCount(); ++k) drawable.emplace_back(ColorPool.Drawable(k));
+    for (std::size_t k = 0; k < lib::ColorPool.DrawableCount(); ++k) drawable.emplace_back(lib::ColorPool.Drawable(k));
     EXPECT_EQ(drawable, SweepDrawable());
 }
 

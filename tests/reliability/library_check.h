@@ -20,9 +20,6 @@ const std::vector<std::string>& SweepDrawable();
 // A client identifier every item type accepts.
 inline constexpr char ClientId[] = "Navy-blue Sky";
 
-// GetStruct1 ... GetStruct5 by kind.
-void* GetStructOfKind(int structKind, int itemType, int nItems);
-
 // The first use of the library and of every item type, so that what stays
 // with the process (the colour pool above all) is in place before the
 // allocations of a call are counted.

@@ -43,7 +43,7 @@ TEST(DrawSeeds, ACompletedBuildReadsOneSeedPerDraw) {
                     const int draws = DrawsOfBuild(count);
                     ASSERT_GT(draws, count - 1);
                     CountedSeeds seeds;
-                    void* root = TheGenerator.CreateStruct(kind, type, count, seeds);
+                    void* root = lib::TheGenerator.CreateStruct(kind, type, count, seeds);
                     ASSERT_NE(root, nullptr);
                     EXPECT_EQ(seeds.reads, draws) << "kind " << kind << ", type " << type << ", " << count << " items";
                     ReleaseStruct(kind, type, root);
@@ -61,7 +61,7 @@ TEST(DrawSeeds, AFailedReadEndsTheBuildAtItsDraw) {
             const std::vector<std::string> ahead = NextDrawnIds(failAt + 1);
             ASSERT_GE(DrawsOfBuild(12), failAt) << "the build would end before that read";
             CountedSeeds seeds(failAt);
-            const Outcome outcome = Capture([&] { return TheGenerator.CreateStruct(2, 5, 12, seeds); });
+            const Outcome outcome = Capture([&] { return lib::TheGenerator.CreateStruct(2, 5, 12, seeds); });
             EXPECT_EQ(outcome.result, nullptr);
             EXPECT_EQ(outcome.output, "seed source failed\n");
             // The draws up to the failing one, each with its identifier.

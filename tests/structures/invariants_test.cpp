@@ -4,6 +4,7 @@
 
 #include "brindle.h"
 #include "brindle/release.hpp"
+#include "brindle/struct_kinds.hpp"
 #include "support/allocation_log.h"
 #include "support/fresh_process.h"
 #include "support/library_calls.h"
@@ -11,9 +12,6 @@
 
 namespace brindle::testing {
 namespace {
-
-using Export = void* (*)(int, int);
-const Export GetStruct[] = {nullptr, GetStruct1, GetStruct2, GetStruct3, GetStruct4, GetStruct5};
 
 TEST(Structures, EveryKindAndTypeHoldsItsInvariantsAndReleasesCompletely) {
     InFreshProcess(DefaultColors(), [] {
@@ -23,7 +21,7 @@ TEST(Structures, EveryKindAndTypeHoldsItsInvariantsAndReleasesCompletely) {
             for (int type = 1; type <= 10; ++type) {
                 for (const int count : {1, 2, 7, 100}) {
                     const std::size_t live = LiveAllocations();
-                    void* root = GetStruct[kind](type, count);
+                    void* root = GetStruct(kind, type, count);
                     EXPECT_EQ(CheckStruct(kind, type, root, count).problem, "")
                         << "kind " << kind << " type " << type << " count " << count;
                     ReleaseStruct(kind, type, root);
@@ -40,7 +38,7 @@ TEST(Structures, SameFileAndCallsGiveTheSameStructureInEveryProcess) {
         std::string text;
         for (int kind = 1; kind <= 5; ++kind) {
             for (const int type : {3, 10}) {
-                void* root = GetStruct[kind](type, 40);
+                void* root = GetStruct(kind, type, 40);
                 for (const std::string& chain : ShapeOf(kind, type, root)) text += chain + "\n";
                 ReleaseStruct(kind, type, root);
             }

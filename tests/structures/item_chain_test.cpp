@@ -15,7 +15,7 @@ namespace {
 
 Item3* NewItem(const std::string& id) {
     auto* item = new Item3{};
-    item->Id = CopyText(id).release();
+    item->Id = lib::CopyText(id).release();
     return item;
 }
 
@@ -30,25 +30,25 @@ bool SameState(const std::mt19937& a, const std::mt19937& b) { return a == b; }
 TEST(InsertItem, FirstAndSecondItemsDrawNothing) {
     InFreshProcess(std::nullopt, [] {
         const std::mt19937 start;
-        Item3* head = InsertItem<Item3>(nullptr, NewItem("Alice Blue"));
+        Item3* head = lib::InsertItem<Item3>(nullptr, NewItem("Alice Blue"));
         EXPECT_EQ(Ids(head), (std::vector<std::string>{"Alice Blue"}));
-        head = InsertItem(head, NewItem("Anna Bell"));
+        head = lib::InsertItem(head, NewItem("Anna Bell"));
         EXPECT_EQ(Ids(head), (std::vector<std::string>{"Alice Blue", "Anna Bell"}));
-        EXPECT_TRUE(SameState(PlaceEngine<Item3>(), start));
-        EXPECT_EQ(InsertItem<Item3>(head, nullptr), head);
+        EXPECT_TRUE(SameState(lib::PlaceEngine<Item3>(), start));
+        EXPECT_EQ(lib::InsertItem<Item3>(head, nullptr), head);
         ReleaseItemChain(head);
     });
 }
 
 TEST(InsertItem, PlacesAtADrawnIndexButNeverAtTheEnd) {
     InFreshProcess(std::nullopt, [] {
-        Item3* head = InsertItem(InsertItem<Item3>(nullptr, NewItem("First One")), NewItem("Second One"));
+        Item3* head = lib::InsertItem(lib::InsertItem<Item3>(nullptr, NewItem("First One")), NewItem("Second One"));
         std::vector<int> seen(40, 0);
         for (int k = 2; k < 40; ++k) {
-            std::mt19937 predicted = PlaceEngine<Item3>();
+            std::mt19937 predicted = lib::PlaceEngine<Item3>();
             const int expected = std::uniform_int_distribution<int>(0, k - 1)(predicted);
             const std::string id = "Item " + std::string(1, static_cast<char>('A' + k % 26)) + std::to_string(k);
-            head = InsertItem(head, NewItem(id));
+            head = lib::InsertItem(head, NewItem(id));
             const std::vector<std::string> ids = Ids(head);
             ASSERT_EQ(ids.size(), static_cast<std::size_t>(k + 1));
             EXPECT_EQ(ids[static_cast<std::size_t>(expected)], id);
@@ -64,23 +64,23 @@ TEST(InsertItem, RejectsADuplicateAnywhereWithNothingChanged) {
     InFreshProcess(std::nullopt, [] {
         Item3* head = nullptr;
         for (const char* id : {"Alice Blue", "Anna Bell", "Amy Brown", "Ann Black"})
-            head = InsertItem(head, NewItem(id));
+            head = lib::InsertItem(head, NewItem(id));
         const std::vector<std::string> before = Ids(head);
         for (const std::string& id : before) {
-            const std::mt19937 engine = PlaceEngine<Item3>();
+            const std::mt19937 engine = lib::PlaceEngine<Item3>();
             Item3* duplicate = NewItem(id);
             try {
-                InsertItem(head, duplicate);
+                lib::InsertItem(head, duplicate);
                 ADD_FAILURE() << id << " accepted";
-            } catch (const Failure& failure) {
+            } catch (const lib::Failure& failure) {
                 EXPECT_STREQ(failure.what(), "Duplicate IDs");
             }
             EXPECT_EQ(Ids(head), before);
             EXPECT_EQ(duplicate->Next, nullptr);
-            EXPECT_TRUE(SameState(PlaceEngine<Item3>(), engine));
+            EXPECT_TRUE(SameState(lib::PlaceEngine<Item3>(), engine));
             ReleaseItem(duplicate);
         }
-        head = InsertItem(head, NewItem("alice Blue")); // letter case matters
+        head = lib::InsertItem(head, NewItem("alice Blue")); // letter case matters
         EXPECT_EQ(Ids(head).size(), 5U);
         ReleaseItemChain(head);
     });
@@ -89,9 +89,9 @@ TEST(InsertItem, RejectsADuplicateAnywhereWithNothingChanged) {
 TEST(InsertItem, EachItemTypeHasAnEngineOfItsOwn) {
     InFreshProcess(std::nullopt, [] {
         Item3* head = nullptr;
-        for (const char* id : {"A A", "A B", "A C", "A D"}) head = InsertItem(head, NewItem(id));
-        EXPECT_FALSE(SameState(PlaceEngine<Item3>(), std::mt19937()));
-        EXPECT_TRUE(SameState(PlaceEngine<Item4>(), std::mt19937()));
+        for (const char* id : {"A A", "A B", "A C", "A D"}) head = lib::InsertItem(head, NewItem(id));
+        EXPECT_FALSE(SameState(lib::PlaceEngine<Item3>(), std::mt19937()));
+        EXPECT_TRUE(SameState(lib::PlaceEngine<Item4>(), std::mt19937()));
         ReleaseItemChain(head);
     });
 }

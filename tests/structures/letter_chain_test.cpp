@@ -5,7 +5,7 @@
 #include "brindle/nodes.h"
 #include "structures/letter_chain.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 template <class Node>
@@ -133,4 +133,4 @@ TYPED_TEST(DoubleLetterChain, LinksANewHeadAndAMiddleNode) {
 }
 
 } // namespace
-} // namespace brindle
+} // namespace brindle::lib

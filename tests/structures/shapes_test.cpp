@@ -5,6 +5,7 @@
 
 #include "brindle.h"
 #include "brindle/release.hpp"
+#include "brindle/struct_kinds.hpp"
 #include "support/fresh_process.h"
 #include "support/library_calls.h"
 #include "support/structure_text.h"
@@ -12,8 +13,6 @@
 namespace brindle::testing {
 namespace {
 
-using Export = void* (*)(int, int);
-const Export GetStruct[] = {nullptr, GetStruct1, GetStruct2, GetStruct3, GetStruct4, GetStruct5};
 using Shape = std::vector<std::string>;
 
 // Builds a structure of every kind from the current pool and expects each
@@ -21,7 +20,7 @@ using Shape = std::vector<std::string>;
 void ExpectShapes(int type, int count, const Shape& expected) {
     for (int kind = 1; kind <= 5; ++kind) {
         SCOPED_TRACE("kind " + std::to_string(kind));
-        const Outcome built = Capture([&] { return GetStruct[kind](type, count); });
+        const Outcome built = Capture([&] { return GetStruct(kind, type, count); });
         ExpectSuccess(built);
         EXPECT_EQ(CheckStruct(kind, type, built.result, count).problem, "");
         if (!expected.empty()) {

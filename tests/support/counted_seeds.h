@@ -10,7 +10,7 @@
 
 namespace brindle::testing {
 
-class CountedSeeds final : public SeedReader {
+class CountedSeeds final : public lib::SeedReader {
 public:
     // failAt: the number (from 1) of the read that fails, 0 for none.
     explicit CountedSeeds(int failAt = 0) : failAt_(failAt) {}

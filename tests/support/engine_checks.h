@@ -20,7 +20,7 @@ namespace brindle::testing {
 inline std::vector<std::uint32_t> TestSeeds(std::uint32_t spread) {
     std::vector<std::uint32_t> seeds{0U, 1U, 5489U, 0x7fffffffU, 0x80000000U, 0xffffffffU};
     for (std::uint32_t k = 0; k < spread; ++k) seeds.push_back(k * 2654435761U + 12345U);
-    while (seeds.size() % SideBySideLanes != 0) seeds.push_back(static_cast<std::uint32_t>(seeds.size()));
+    while (seeds.size() % lib::SideBySideLanes != 0) seeds.push_back(static_cast<std::uint32_t>(seeds.size()));
     return seeds;
 }
 
@@ -31,18 +31,18 @@ inline std::uint32_t StandardFirst(std::uint32_t seed) {
 
 // Every pass, of every width, of every instruction set this processor runs.
 inline std::string PassMismatch(const std::vector<std::uint32_t>& seeds, int& setsRun) {
-    const FirstOutputPassSets built = BuiltFirstOutputPasses();
+    const lib::FirstOutputPassSets built = lib::BuiltFirstOutputPasses();
     setsRun = 0;
     for (std::size_t set = 0; set < built.count; ++set) {
-        const FirstOutputPasses& passes = built.sets[set];
+        const lib::FirstOutputPasses& passes = built.sets[set];
         if (!passes.usable()) continue;
         ++setsRun;
         const struct {
-            FirstOutputPassFunction pass;
+            lib::FirstOutputPassFunction pass;
             std::size_t lanes;
         } widths[] = {{passes.one, 1}, {passes.four, 4}, {passes.sixteen, 16}};
         for (const auto& width : widths) {
-            std::uint32_t outputs[SideBySideLanes];
+            std::uint32_t outputs[lib::SideBySideLanes];
             for (std::size_t start = 0; start < seeds.size(); start += width.lanes) {
                 width.pass(&seeds[start], outputs);
                 for (std::size_t lane = 0; lane < width.lanes; ++lane) {
@@ -60,12 +60,12 @@ inline std::string PassMismatch(const std::vector<std::uint32_t>& seeds, int& se
 struct LazyFromSeed {
     static constexpr const char* Name = "LazyMt19937";
     explicit LazyFromSeed(std::uint32_t seed) : engine(seed) {}
-    LazyMt19937 engine;
+    lib::LazyMt19937 engine;
 };
 struct PrimedFromSeed {
     static constexpr const char* Name = "PrimedMt19937";
-    explicit PrimedFromSeed(std::uint32_t seed) : engine(PrimedSeed{seed, StandardFirst(seed)}) {}
-    PrimedMt19937 engine;
+    explicit PrimedFromSeed(std::uint32_t seed) : engine(lib::PrimedSeed{seed, StandardFirst(seed)}) {}
+    lib::PrimedMt19937 engine;
 };
 
 // The first outputs of each seed's engine: a few over many seeds, or far

@@ -68,7 +68,7 @@ void WriteColors(const std::string& content) {
 std::string DefaultColors() { return ContentOf(BRINDLE_DEFAULT_COLORS_FILE); }
 
 void InFreshProcess(const std::optional<std::string>& colors, const std::function<void()>& body) {
-    ASSERT_FALSE(Initialised) << "the library was used outside a fresh process";
+    ASSERT_FALSE(lib::Initialised) << "the library was used outside a fresh process";
     std::fflush(stdout);
     const pid_t child = fork();
     ASSERT_NE(child, -1);

@@ -6,16 +6,17 @@
 namespace brindle::testing {
 
 std::vector<std::string> NextDrawnIds(int n) {
-    std::mt19937 engine = NameEngine;
-    auto distribution = NameDistribution;
+    std::mt19937 engine = lib::NameEngine;
+    auto distribution = lib::NameDistribution;
     std::vector<std::string> ids;
-    for (int k = 0; k < n; ++k) ids.emplace_back(ColorPool.Drawable(static_cast<std::size_t>(distribution(engine))));
+    for (int k = 0; k < n; ++k)
+        ids.emplace_back(lib::ColorPool.Drawable(static_cast<std::size_t>(distribution(engine))));
     return ids;
 }
 
 void StartLibrary() {
     ReleaseItem(static_cast<Item3*>(GetItem(3, "Start Up")));
-    ASSERT_TRUE(Initialised);
+    ASSERT_TRUE(lib::Initialised);
 }
 
 } // namespace brindle::testing

@@ -10,9 +10,9 @@
 #include "support/engine_checks.h"
 
 int main() {
-    using namespace brindle;
+    using namespace brindle::lib;
     using namespace brindle::testing;
-    client_test::Checks checks;
+    brindle::client_test::Checks checks;
 
     int setsRun = 0;
     const std::string pass = PassMismatch(TestSeeds(10000), setsRun);

@@ -23,6 +23,7 @@
 
 #include "brindle.h"
 #include "brindle/release.hpp"
+#include "brindle/struct_kinds.hpp"
 #include "capture.h"
 #include "checks.h"
 #include "fixture.h"
@@ -35,8 +36,6 @@ namespace {
 using testing::IdOf;
 using testing::ShapeOf;
 
-using StructCall = void*(BRINDLE_CALL*)(int, int);
-constexpr StructCall GetStructs[] = {GetStruct1, GetStruct2, GetStruct3, GetStruct4, GetStruct5};
 constexpr int StructKinds = 5;
 
 // A block of this program's C runtime heap, and the size it must have been
@@ -138,7 +137,7 @@ void BadArguments(Checks& checks) {
                 checks,
                 "GetStruct" + std::to_string(kind) + "(" + std::to_string(c.type) + ", " + std::to_string(c.count) +
                     ")",
-                [&] { return GetStructs[kind - 1](c.type, c.count); }, c.message);
+                [&] { return GetStruct(kind, c.type, c.count); }, c.message);
         }
     }
 
@@ -200,7 +199,7 @@ void EveryStructure(Checks& checks) {
             for (int count : {1, 100}) {
                 const std::string label = "GetStruct" + std::to_string(kind) + "(" + std::to_string(type) + ", " +
                                           std::to_string(count) + ")";
-                const Outcome got = Capture([&] { return GetStructs[kind - 1](type, count); });
+                const Outcome got = Capture([&] { return GetStruct(kind, type, count); });
                 checks.That(got.output.empty(), label + ": printed '" + got.output + "'");
                 const CheckReport report = CheckStruct(kind, type, got.result, count);
                 checks.That(report.ok, label + ": " + report.problem);
@@ -255,7 +254,7 @@ int DrawIds(const char* path) {
         brindle::ReleaseItem(type, item);
     }
     for (int kind = 1; kind <= StructKinds; ++kind) {
-        void* root = GetStructs[kind - 1](4, 30);
+        void* root = GetStruct(kind, 4, 30);
         allReturned = allReturned && root != nullptr;
         for (const std::string& chain : ShapeOf(kind, 4, root)) out << chain << '\n';
         ReleaseStruct(kind, 4, root);

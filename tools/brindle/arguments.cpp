@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <system_error>
 
+#include "brindle/struct_kinds.hpp"
+
 namespace brindle::viewer {
 namespace {
 
@@ -105,7 +107,8 @@ private:
             return *error_;
         }
         // The kind picks which function to call; there is none for other kinds.
-        if (request.structKind < 1 || request.structKind > 5) return UsageError{"KIND must be 1 to 5"};
+        if (request.structKind < FirstStructKind || request.structKind > LastStructKind)
+            return UsageError{"KIND must be 1 to 5"};
         return Make(request);
     }
 

@@ -14,9 +14,6 @@ namespace brindle::viewer {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-// What is kept of a line: a name's characters and one more, to tell that a
-// line is longer.
-constexpr std::size_t LineKept = NameLimit + 1;
 
 std::string HexByte(unsigned char byte) {
     char text[8];
@@ -175,23 +172,17 @@ private:
     std::array<std::array<std::array<std::uint64_t, CellLimit>, 26>, 26> cells_{};
 };
 
-ColorListChecker::ColorListChecker() : names_(std::make_unique<Names>()) { line_.reserve(LineKept); }
+ColorListChecker::ColorListChecker() : names_(std::make_unique<Names>()) {}
 ColorListChecker::~ColorListChecker() = default;
 
 void ColorListChecker::Feed(std::string_view piece) {
     Scan(piece);
-    if (!linesStarted_) {
-        const std::size_t taken = std::min(ByteOrderMark.size() - head_.size(), piece.size());
-        head_.append(piece.substr(0, taken));
-        piece.remove_prefix(taken);
-        if (head_.size() < ByteOrderMark.size()) return;
-        StartLines();
-    }
-    Lines(piece);
+    lines_.Feed(piece, [this](const ColorLine& line) { CheckLine(line); });
 }
 
 // What the warnings need of the whole file.
 void ColorListChecker::Scan(std::string_view piece) {
+    head_.append(piece.substr(0, std::min(piece.size(), HeadSize - head_.size())));
     nuls_ += static_cast<std::uint64_t>(std::count(piece.begin(), piece.end(), '\0'));
     lineFeed_ = lineFeed_ || piece.find('\n') != std::string_view::npos;
     if (!firstCarriageReturn_) {
@@ -200,54 +191,15 @@ void ColorListChecker::Scan(std::string_view piece) {
     size_ += piece.size();
 }
 
-void ColorListChecker::StartLines() {
-    linesStarted_ = true;
-    if (head_ == ByteOrderMark) {
-        check_.notes.push_back("a byte-order mark (EF BB BF) at the start: skipped");
-    } else {
-        Lines(head_);
-    }
-}
-
-void ColorListChecker::Lines(std::string_view piece) {
-    while (!piece.empty()) {
-        const std::size_t end = piece.find('\n');
-        Append(piece.substr(0, end));
-        if (end == std::string_view::npos) return;
-        EndLine();
-        piece.remove_prefix(end + 1);
-    }
-}
-
-void ColorListChecker::Append(std::string_view part) {
-    lineOpen_ = true;
-    if (!firstNul_) {
-        if (const std::size_t at = part.find('\0'); at != std::string_view::npos) firstNul_ = lineLength_ + at;
-    }
-    lineLength_ += part.size();
-    line_.append(part.substr(0, std::min(part.size(), LineKept - line_.size())));
-    if (!part.empty()) lastByte_ = part.back();
-}
-
-void ColorListChecker::EndLine() {
+void ColorListChecker::CheckLine(const ColorLine& line) {
     ++check_.lines;
     const std::size_t number = check_.lines;
-    std::uint64_t length = lineLength_ - (lineLength_ > 0 && lastByte_ == '\r' ? 1 : 0);
-    std::string name = std::move(line_);
     std::vector<Finding> findings;
-    if (firstNul_ && *firstNul_ < length) {
-        length = *firstNul_;
+    if (line.firstNul < line.LengthBeforeCarriageReturn()) {
         findings.push_back(
-            {Fault::NulEndsName, "a NUL byte after " + std::to_string(length) + " characters ends the name"});
+            {Fault::NulEndsName, "a NUL byte after " + std::to_string(line.firstNul) + " characters ends the name"});
     }
-    if (name.size() > length) name.resize(static_cast<std::size_t>(length));
-    line_.clear();
-    line_.reserve(LineKept);
-    lineOpen_ = false;
-    lineLength_ = 0;
-    firstNul_.reset();
-    lastByte_ = 0;
-
+    std::string name(line.Name());
     if (name.empty()) {
         if (findings.empty()) {
             ++check_.emptyLines;
@@ -256,11 +208,10 @@ void ColorListChecker::EndLine() {
         }
         return;
     }
-    if (length > NameLimit) {
-        name.resize(NameLimit);
-        findings.push_back({Fault::Overlong, "over " + std::to_string(NameLimit) +
+    if (line.NameLength() > ColorNameLimit) {
+        findings.push_back({Fault::Overlong, "over " + std::to_string(ColorNameLimit) +
                                                  " characters: the library keeps the first " +
-                                                 std::to_string(NameLimit)});
+                                                 std::to_string(ColorNameLimit)});
     }
     AddFaults(name, findings);
     if (IsTwoWordName(name)) {
@@ -274,8 +225,8 @@ void ColorListChecker::EndLine() {
 }
 
 ColorListCheck ColorListChecker::Finish() {
-    if (!linesStarted_) StartLines();
-    if (lineOpen_) EndLine();
+    lines_.Finish([this](const ColorLine& line) { CheckLine(line); });
+    if (lines_.SkippedByteOrderMark()) check_.notes.push_back("a byte-order mark (EF BB BF) at the start: skipped");
     if (head_.substr(0, 2) == "\xFF\xFE" || head_.substr(0, 2) == "\xFE\xFF") {
         check_.warnings.push_back(
             "the file starts with a UTF-16 byte-order mark (" + HexByte(static_cast<unsigned char>(head_[0])) + " " +

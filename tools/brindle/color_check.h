@@ -1,10 +1,11 @@
 // A check of a colour list for the people who write their own: which lines
 // the library can draw identifiers from, and why the others are never drawn.
-// It reads the list by the library's own rules: lines split at LF, a CR
-// right before the LF removed, a UTF-8 byte-order mark at the very start of
-// the file skipped, a name ending at its first NUL, empty names skipped, a
-// longer line giving its first 1023 characters. A name is drawable when it
-// holds exactly one space, not last, and both words start with A to Z.
+// It reads the list with the library's own splitter and rules
+// (brindle/color_list.hpp): lines split at LF, a CR right before the LF
+// removed, a UTF-8 byte-order mark at the very start of the file skipped, a
+// name ending at its first NUL, empty names skipped, a longer line giving
+// its first 1023 characters. A name is drawable when it holds exactly one
+// space, not last, and both words start with A to Z.
 //
 // The list is taken piece by piece and only counts are kept, with the first
 // few lines of each fault, so that memory stays small for a list of any size.
@@ -19,10 +20,10 @@
 #include <string_view>
 #include <vector>
 
+#include "brindle/color_list.hpp"
+
 namespace brindle::viewer {
 
-// The most characters a name keeps; the rest of a longer line is dropped.
-inline constexpr std::size_t NameLimit = 1023;
 // Lines shown for each fault; the others are counted.
 inline constexpr std::size_t ExamplesPerFault = 10;
 // Different names are counted no further than this.
@@ -105,27 +106,20 @@ public:
 private:
     class Names;
 
+    // The first bytes of the file, enough to tell a UTF-16 byte-order mark.
+    static constexpr std::size_t HeadSize = 2;
+
     void Scan(std::string_view piece);
-    void StartLines();
-    void Lines(std::string_view piece);
-    void Append(std::string_view part);
-    void EndLine();
+    void CheckLine(const ColorLine& line);
 
     ColorListCheck check_;
+    ColorLineSplitter lines_;
     // The file as a whole.
-    std::string head_; // its first bytes, until a byte-order mark can be told
-    bool linesStarted_ = false;
+    std::string head_;
     std::uint64_t size_ = 0;
     std::uint64_t nuls_ = 0;
     bool lineFeed_ = false;
     std::optional<std::uint64_t> firstCarriageReturn_;
-    // The line being read: as much of it as a name can use, and what is
-    // needed of the rest.
-    std::string line_;
-    bool lineOpen_ = false;
-    std::uint64_t lineLength_ = 0;
-    std::optional<std::uint64_t> firstNul_;
-    char lastByte_ = 0;
     std::unique_ptr<Names> names_;
 };
 

@@ -39,60 +39,32 @@ std::vector<SubField> FieldsOf(const NameDate& date) {
             Number("Year", date.Year)};
 }
 
-const char* RecordName(const ClockTime&) { return "ClockTime"; }
-const char* RecordName(const NumDate&) { return "NumDate"; }
-const char* RecordName(const AbbrDate&) { return "AbbrDate"; }
-const char* RecordName(const NameDate&) { return "NameDate"; }
-
-ThirdField OwnedText(const char* name, const char* text) {
+// The third field in its record's form: an owned text, an owned sub-record
+// or one held in place.
+template <class ItemT>
+ThirdField ThirdOf(const ItemT& item) {
+    using Type = ItemTypeOf<ItemT>;
+    const auto& value = item.*Type::Third;
     ThirdField field;
-    field.name = name;
-    field.holding = Holding::Owned;
-    field.null = text == nullptr;
-    field.text = TextOrEmpty(text);
-    return field;
-}
-
-template <class Sub>
-ThirdField InPlace(const char* name, const Sub& sub) {
-    ThirdField field;
-    field.name = name;
-    field.holding = Holding::InPlace;
-    field.record = RecordName(sub);
-    field.subFields = FieldsOf(sub);
-    return field;
-}
-
-template <class Sub>
-ThirdField Owned(const char* name, const Sub* sub) {
-    if (sub == nullptr) {
-        ThirdField field;
-        field.name = name;
-        field.holding = Holding::Owned;
-        field.null = true;
-        field.record = RecordName(Sub{});
-        return field;
+    field.name = Type::ThirdName;
+    field.holding = Type::Holds == brindle::Holding::InPlace ? Holding::InPlace : Holding::Owned;
+    if constexpr (Type::Holds == brindle::Holding::OwnedText) {
+        field.null = value == nullptr;
+        field.text = TextOrEmpty(value);
+    } else {
+        field.record = SubRecord<typename Type::Value>::Name;
+        if constexpr (Type::Holds == brindle::Holding::OwnedSubRecord) {
+            field.null = value == nullptr;
+            if (value != nullptr) field.subFields = FieldsOf(*value);
+        } else {
+            field.subFields = FieldsOf(value);
+        }
     }
-    ThirdField field = InPlace(name, *sub);
-    field.holding = Holding::Owned;
     return field;
 }
-
-ThirdField ThirdOf(const Item1& item) { return OwnedText("Clock", item.Clock); }
-ThirdField ThirdOf(const Item2& item) { return Owned("Clock", item.Clock); }
-ThirdField ThirdOf(const Item3& item) { return InPlace("Clock", item.Clock); }
-ThirdField ThirdOf(const Item4& item) { return OwnedText("Calendar", item.Calendar); }
-ThirdField ThirdOf(const Item5& item) { return Owned("Calendar", item.Calendar); }
-ThirdField ThirdOf(const Item6& item) { return InPlace("Calendar", item.Calendar); }
-ThirdField ThirdOf(const Item7& item) { return Owned("Calendar", item.Calendar); }
-ThirdField ThirdOf(const Item8& item) { return InPlace("Calendar", item.Calendar); }
-ThirdField ThirdOf(const Item9& item) { return Owned("Calendar", item.Calendar); }
-ThirdField ThirdOf(const Item10& item) { return InPlace("Calendar", item.Calendar); }
-
-} // namespace
 
 template <class ItemT>
-ItemView ViewItem(const ItemT& item) {
+ItemView ViewOf(const ItemT& item) {
     ItemView view;
     view.type = ItemNumber<ItemT>;
     view.record = "Item" + std::to_string(view.type);
@@ -103,22 +75,13 @@ ItemView ViewItem(const ItemT& item) {
     return view;
 }
 
-template ItemView ViewItem(const Item1&);
-template ItemView ViewItem(const Item2&);
-template ItemView ViewItem(const Item3&);
-template ItemView ViewItem(const Item4&);
-template ItemView ViewItem(const Item5&);
-template ItemView ViewItem(const Item6&);
-template ItemView ViewItem(const Item7&);
-template ItemView ViewItem(const Item8&);
-template ItemView ViewItem(const Item9&);
-template ItemView ViewItem(const Item10&);
+} // namespace
 
 ItemView ViewItem(int itemType, const void* item) {
     ItemView view;
     VisitItemType(itemType, [&view, item](auto tag) {
         using ItemT = typename decltype(tag)::type;
-        view = ViewItem(*static_cast<const ItemT*>(item));
+        view = ViewOf(*static_cast<const ItemT*>(item));
     });
     return view;
 }

@@ -41,11 +41,7 @@ struct ItemView {
     ThirdField third;
 };
 
-// Reads an item of the given record type (Item1 ... Item10).
-template <class ItemT>
-ItemView ViewItem(const ItemT& item);
-
-// Reads an item whose type number (1 to 10) is known only at run time.
+// Reads an item of type itemType (1 to 10, record Item1 ... Item10).
 ItemView ViewItem(int itemType, const void* item);
 
 } // namespace brindle::viewer

@@ -17,6 +17,7 @@
 #include "brindle.h"
 #include "brindle/check.hpp"
 #include "brindle/release.hpp"
+#include "brindle/struct_kinds.hpp"
 
 #include "arguments.h"
 #include "color_check.h"
@@ -51,12 +52,6 @@ struct StructureReleaser {
     int itemType;
     void operator()(void* root) const noexcept { brindle::ReleaseStruct(structKind, itemType, root); }
 };
-
-void* CallGetStruct(const StructRequest& request) {
-    using Function = void* BRINDLE_CALL (*)(int, int);
-    static constexpr Function functions[] = {GetStruct1, GetStruct2, GetStruct3, GetStruct4, GetStruct5};
-    return functions[request.structKind - 1](request.itemType, request.count);
-}
 
 // The viewer walks what it got without guarding against cycles or stray
 // links, so it checks first and prints nothing unsound.
@@ -134,8 +129,9 @@ int Show(const ItemRequest& request, Format format, ListForCall& list) {
 }
 
 int Show(const StructRequest& request, Format format, ListForCall& list) {
-    const std::unique_ptr<void, StructureReleaser> root(CallGetStruct(request),
-                                                        StructureReleaser{request.structKind, request.itemType});
+    const std::unique_ptr<void, StructureReleaser> root(
+        brindle::GetStruct(request.structKind, request.itemType, request.count),
+        StructureReleaser{request.structKind, request.itemType});
     list.Called(!root);
     if (!root || !Sound(brindle::CheckStruct(request.structKind, request.itemType, root.get(), request.count))) {
         return Failed;

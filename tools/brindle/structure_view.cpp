@@ -1,143 +1,92 @@
 #include "structure_view.h"
 
+#include <utility>
+
 #include "brindle/item_types.hpp"
 #include "brindle/nodes.h"
+#include "brindle/struct_kinds.hpp"
+#include "brindle/walk.hpp"
 
 namespace brindle::viewer {
 namespace {
 
-template <class ItemT>
-std::vector<ItemView> ItemChain(const void* head) {
-    std::vector<ItemView> items;
-    for (auto item = static_cast<const ItemT*>(head); item != nullptr; item = item->Next) {
-        items.push_back(ViewItem(*item));
+// Takes down each part as the walk reaches it. Where each first-level
+// node's Prior points is found once the whole chain is known.
+class StructureReader : public StructVisitor {
+public:
+    explicit StructureReader(StructureView& view) : view_(view) {}
+
+    template <class Node>
+    bool FirstLevelNode(const Node& node, const Node*) {
+        using Kind = StructKindOfNode<Node>;
+        FirstLevel& level = view_.first.emplace_back();
+        level.letter = static_cast<char>(node.Letter);
+        if constexpr (Kind::Second == brindle::SecondLevel::ItemTable) level.tableNull = node.*Kind::Below == nullptr;
+        nodes_.push_back(&node);
+        if constexpr (Kind::First == brindle::FirstLevel::DoubleChain) {
+            priors_.push_back(node.Prior);
+        } else {
+            priors_.push_back(nullptr);
+        }
+        return true;
     }
-    return items;
-}
-
-template <class ItemT>
-std::vector<SecondLevel> LetterChain(const LetterNode* head) {
-    std::vector<SecondLevel> levels;
-    for (auto node = head; node != nullptr; node = node->Next) {
-        levels.push_back({static_cast<char>(node->Letter), ItemChain<ItemT>(node->Items)});
+    bool FirstLevelSlot(char letter) {
+        view_.first.emplace_back().letter = letter;
+        return true;
     }
-    return levels;
-}
-
-template <class ItemT>
-std::vector<SecondLevel> TableSlots(void* const* table) {
-    std::vector<SecondLevel> levels;
-    if (table == nullptr) return levels;
-    for (std::size_t slot = 0; slot < BrindleTableSlots; ++slot) {
-        if (table[slot] != nullptr) levels.push_back({SlotLetter(slot), ItemChain<ItemT>(table[slot])});
+    bool SecondLevelNode(const LetterNode& node, const LetterNode*) {
+        view_.first.back().below.push_back({static_cast<char>(node.Letter), {}});
+        return true;
     }
-    return levels;
-}
-
-template <class ItemT>
-std::vector<SecondLevel> Below(const GroupNode& node) {
-    return LetterChain<ItemT>(node.Letters);
-}
-template <class ItemT>
-std::vector<SecondLevel> Below(const DoubleGroupNode& node) {
-    return LetterChain<ItemT>(node.Letters);
-}
-template <class ItemT>
-std::vector<SecondLevel> Below(const TableNode& node) {
-    return TableSlots<ItemT>(node.Table);
-}
-template <class ItemT>
-std::vector<SecondLevel> Below(const DoubleTableNode& node) {
-    return TableSlots<ItemT>(node.Table);
-}
-
-bool LacksTable(const GroupNode&) { return false; }
-bool LacksTable(const DoubleGroupNode&) { return false; }
-bool LacksTable(const TableNode& node) { return node.Table == nullptr; }
-bool LacksTable(const DoubleTableNode& node) { return node.Table == nullptr; }
-
-template <class Node>
-constexpr bool IsDoublyLinked = false;
-template <>
-constexpr bool IsDoublyLinked<DoubleGroupNode> = true;
-template <>
-constexpr bool IsDoublyLinked<DoubleTableNode> = true;
-
-template <class Node>
-PriorLink PriorOf(const Node& node, const std::vector<const Node*>& chain) {
-    if (node.Prior == nullptr) return {PriorLink::To::Null, 0};
-    for (std::size_t k = 0; k < chain.size(); ++k) {
-        if (chain[k] == node.Prior) return {PriorLink::To::Node, k};
+    bool SecondLevelSlot(char letter) {
+        view_.first.back().below.push_back({letter, {}});
+        return true;
     }
-    return {PriorLink::To::Elsewhere, 0};
-}
-
-template <class ItemT, class Node>
-std::vector<FirstLevel> NodeChain(const Node* head) {
-    std::vector<const Node*> chain;
-    for (auto node = head; node != nullptr; node = node->Next) chain.push_back(node);
-
-    std::vector<FirstLevel> levels;
-    for (const Node* node : chain) {
-        FirstLevel level;
-        level.letter = static_cast<char>(node->Letter);
-        if constexpr (IsDoublyLinked<Node>) level.prior = PriorOf(*node, chain);
-        level.tableNull = LacksTable(*node);
-        level.below = Below<ItemT>(*node);
-        levels.push_back(std::move(level));
+    template <class ItemT>
+    bool Item(const ItemT& item, int) {
+        view_.first.back().below.back().items.push_back(ViewItem(ItemNumber<ItemT>, &item));
+        ++view_.itemCount;
+        return true;
     }
-    return levels;
-}
 
-template <class ItemT>
-std::vector<FirstLevel> LetterTableSlots(LetterNode* const* table) {
-    std::vector<FirstLevel> levels;
-    if (table == nullptr) return levels;
-    for (std::size_t slot = 0; slot < BrindleTableSlots; ++slot) {
-        if (table[slot] == nullptr) continue;
-        FirstLevel level;
-        level.letter = SlotLetter(slot);
-        level.below = LetterChain<ItemT>(table[slot]);
-        levels.push_back(std::move(level));
+    // Prior of each node of a doubly linked first level.
+    void LinkPriors() {
+        if (!view_.doublyLinked) return;
+        for (std::size_t k = 0; k < view_.first.size(); ++k) view_.first[k].prior = PriorOf(priors_[k]);
     }
-    return levels;
-}
 
-template <class ItemT>
-std::vector<FirstLevel> FirstLevelOf(int structKind, const void* root) {
-    switch (structKind) {
-    case 1: return NodeChain<ItemT>(static_cast<const GroupNode*>(root));
-    case 2: return NodeChain<ItemT>(static_cast<const TableNode*>(root));
-    case 3: return LetterTableSlots<ItemT>(static_cast<LetterNode* const*>(root));
-    case 4: return NodeChain<ItemT>(static_cast<const DoubleGroupNode*>(root));
-    default: return NodeChain<ItemT>(static_cast<const DoubleTableNode*>(root));
+private:
+    PriorLink PriorOf(const void* prior) const {
+        if (prior == nullptr) return {PriorLink::To::Null, 0};
+        for (std::size_t k = 0; k < nodes_.size(); ++k) {
+            if (nodes_[k] == prior) return {PriorLink::To::Node, k};
+        }
+        return {PriorLink::To::Elsewhere, 0};
     }
-}
 
-const char* FirstForm(int structKind) {
-    static const char* const forms[] = {"GroupNode", "TableNode", "LetterTable", "DoubleGroupNode", "DoubleTableNode"};
-    return forms[structKind - 1];
-}
+    StructureView& view_;
+    std::vector<const void*> nodes_;
+    std::vector<const void*> priors_;
+};
 
 } // namespace
 
 std::optional<StructureView> ViewStructure(int structKind, int itemType, const void* root) {
-    if (structKind < 1 || structKind > 5) return std::nullopt;
     StructureView view;
+    const bool known = VisitStructKind(structKind, [&view](auto kind) {
+        using Kind = decltype(kind);
+        view.firstForm = Kind::FirstName;
+        view.firstIsTable = Kind::First == brindle::FirstLevel::LetterTable;
+        view.secondIsTable = Kind::Second == brindle::SecondLevel::ItemTable;
+        view.doublyLinked = Kind::First == brindle::FirstLevel::DoubleChain;
+    });
+    if (!known || itemType < FirstItemType || itemType > LastItemType) return std::nullopt;
     view.kind = structKind;
     view.itemType = itemType;
-    view.firstForm = FirstForm(structKind);
-    view.firstIsTable = structKind == 3;
-    view.secondIsTable = structKind == 2 || structKind == 5;
     view.secondForm = view.secondIsTable ? "ItemTable" : "LetterNode";
-    view.doublyLinked = structKind == 4 || structKind == 5;
-    const bool known = VisitItemType(itemType, [&view, structKind, root](auto tag) {
-        view.first = FirstLevelOf<typename decltype(tag)::type>(structKind, root);
-    });
-    if (!known) return std::nullopt;
-    for (const FirstLevel& level : view.first) {
-        for (const SecondLevel& second : level.below) view.itemCount += second.items.size();
-    }
+    StructureReader reader(view);
+    WalkStruct(structKind, itemType, root, reader);
+    reader.LinkPriors();
     return view;
 }
 

@@ -2,7 +2,7 @@
 // whose independent lanes the compiler may still interleave or vectorise.
 #include "calendar/first_output_pass.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 template <std::size_t Lanes>
@@ -18,4 +18,4 @@ const FirstOutputPasses Sets[] = {{"plain", PlainPass<1>, PlainPass<4>, PlainPas
 
 FirstOutputPassSets BuiltFirstOutputPasses() noexcept { return {Sets, 1}; }
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -3,7 +3,7 @@
 // vector multiply) and AVX2 (eight lanes a register), chosen at run time.
 #include "calendar/first_output_pass.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 using Lanes4 = std::uint32_t __attribute__((vector_size(16)));
@@ -65,4 +65,4 @@ const FirstOutputPasses Sets[] = {
 
 FirstOutputPassSets BuiltFirstOutputPasses() noexcept { return {Sets, sizeof Sets / sizeof Sets[0]}; }
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -5,7 +5,7 @@
 #include "calendar/local_clock.h"
 #include "calendar/local_zone.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 std::tm LocalFromSeconds(std::int64_t seconds) {
     const std::time_t value = static_cast<std::time_t>(seconds);
@@ -18,4 +18,4 @@ void LoadZoneOfTz() { tzset(); }
 
 ZoneDescription LoadedZone() { return {tzname[0], tzname[1], timezone, daylight}; }
 
-} // namespace brindle
+} // namespace brindle::lib

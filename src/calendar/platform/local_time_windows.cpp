@@ -5,7 +5,7 @@
 #include "calendar/local_clock.h"
 #include "calendar/local_zone.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 std::tm LocalFromSeconds(std::int64_t seconds) {
     const std::time_t value = static_cast<std::time_t>(seconds);
@@ -19,4 +19,4 @@ void LoadZoneOfTz() { _tzset(); }
 
 ZoneDescription LoadedZone() { return {_tzname[0], _tzname[1], _timezone, _daylight}; }
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -1,8 +1,8 @@
 // One allocator for every caller: nothing to select.
 #include "core/caller.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 void SelectCallerRuntime(const void*) noexcept {}
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -20,7 +20,7 @@
 #include "core/caller.h"
 #include "core/platform/module_imports_windows.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 void* __cdecl ProcessHeapAllocate(std::size_t size) { return HeapAlloc(GetProcessHeap(), 0, size); }
@@ -155,4 +155,4 @@ const ClientAllocator& CallerAllocator() noexcept { return Current.allocator; }
 
 const ClientOutput& CallerOutput() noexcept { return Current.output; }
 
-} // namespace brindle
+} // namespace brindle::lib

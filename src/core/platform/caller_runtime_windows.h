@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 
-namespace brindle {
+namespace brindle::lib {
 
 struct ClientAllocator {
     void*(__cdecl* allocate)(std::size_t size);
@@ -26,4 +26,4 @@ struct ClientOutput {
 const ClientAllocator& CallerAllocator() noexcept;
 const ClientOutput& CallerOutput() noexcept;
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -6,7 +6,7 @@
 #include "core/handout.h"
 #include "core/platform/caller_runtime_windows.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 void* Allocate(std::size_t size) {
@@ -26,4 +26,4 @@ void* AllocateHandoutArray(std::size_t size) { return Allocate(size); }
 void ReleaseHandoutBlock(void* block) noexcept { Release(block); }
 void ReleaseHandoutArray(void* block) noexcept { Release(block); }
 
-} // namespace brindle
+} // namespace brindle::lib

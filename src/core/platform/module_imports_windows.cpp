@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 // A module of this process is of the process's own form: PE32 with 32-bit
@@ -130,4 +130,4 @@ ImportedFunction FindImport(HMODULE module, const char* name) noexcept {
     return {};
 }
 
-} // namespace brindle
+} // namespace brindle::lib

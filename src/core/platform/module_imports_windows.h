@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-namespace brindle {
+namespace brindle::lib {
 
 // What tells a loaded image from another one loaded later at the same base.
 struct ImageFingerprint {
@@ -39,4 +39,4 @@ struct ImportedFunction {
 // when the module imports no such function by name.
 ImportedFunction FindImport(HMODULE module, const char* name) noexcept;
 
-} // namespace brindle
+} // namespace brindle::lib

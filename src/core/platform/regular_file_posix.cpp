@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace brindle {
+namespace brindle::lib {
 
 std::optional<RegularFile> OpenRegularFile(const char* path) {
     // A look by name first, so that a device is not even opened (opening one
@@ -29,4 +29,4 @@ std::optional<RegularFile> OpenRegularFile(const char* path) {
     return RegularFile{std::move(stream), static_cast<std::uint64_t>(opened.st_size)};
 }
 
-} // namespace brindle
+} // namespace brindle::lib

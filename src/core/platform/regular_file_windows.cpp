@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
-namespace brindle {
+namespace brindle::lib {
 
 // Opening a name on Windows does not wait for a writer, so the opened file
 // is judged alone.
@@ -15,4 +15,4 @@ std::optional<RegularFile> OpenRegularFile(const char* path) {
     return RegularFile{std::move(stream), static_cast<std::uint64_t>(opened.st_size)};
 }
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -4,7 +4,7 @@
 
 #include "core/report.h"
 
-namespace brindle {
+namespace brindle::lib {
 
 void ReportFailure(const char* message) noexcept {
     std::fputs(message, stdout);
@@ -12,4 +12,4 @@ void ReportFailure(const char* message) noexcept {
     std::fflush(stdout);
 }
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -12,7 +12,7 @@
 #include "core/platform/caller_runtime_windows.h"
 #include "core/report.h"
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 void WriteAll(HANDLE output, const char* text, std::size_t size) noexcept {
@@ -41,4 +41,4 @@ void ReportFailure(const char* message) noexcept {
     WriteAll(handle, "\r\n", 2);
 }
 
-} // namespace brindle
+} // namespace brindle::lib

@@ -15,7 +15,7 @@ namespace __gnu_cxx {
 void __freeres() noexcept;
 } // namespace __gnu_cxx
 
-namespace brindle {
+namespace brindle::lib {
 namespace {
 
 struct StaticRuntimeTeardown {
@@ -29,6 +29,6 @@ struct StaticRuntimeTeardown {
 __attribute__((init_priority(101))) StaticRuntimeTeardown Teardown;
 
 } // namespace
-} // namespace brindle
+} // namespace brindle::lib
 
 #endif

@@ -98,11 +98,11 @@ struct Damage {
 void MadeUpImages(Checks& checks) {
     {
         MadeUpImage image;
-        const ImportedFunction free = FindImport(image.module(), "free");
+        const lib::ImportedFunction free = lib::FindImport(image.module(), "free");
         checks.That(free.slot == image.at(AddressesAt + ThunkSize), "the made-up image: free's slot not found");
         checks.That(free.dll != nullptr && std::strcmp(free.dll, "x.dll") == 0, "the made-up image: not from x.dll");
-        ImageFingerprint fingerprint;
-        checks.That(ReadFingerprint(image.module(), fingerprint) && fingerprint.sizeOfImage == ImageSize,
+        lib::ImageFingerprint fingerprint;
+        checks.That(lib::ReadFingerprint(image.module(), fingerprint) && fingerprint.sizeOfImage == ImageSize,
                     "the made-up image: no fingerprint");
     }
 
@@ -154,25 +154,26 @@ void MadeUpImages(Checks& checks) {
     for (const Damage& damage : damages) {
         MadeUpImage image;
         damage.apply(image);
-        ImageFingerprint fingerprint;
-        checks.That(ReadFingerprint(image.module(), fingerprint) == damage.headersReadable,
+        lib::ImageFingerprint fingerprint;
+        checks.That(lib::ReadFingerprint(image.module(), fingerprint) == damage.headersReadable,
                     std::string(damage.what) + ": headers read wrongly");
-        checks.That(FindImport(image.module(), "free").slot == nullptr, std::string(damage.what) + ": free found");
+        checks.That(lib::FindImport(image.module(), "free").slot == nullptr, std::string(damage.what) + ": free found");
     }
 }
 
 // This program imports free from msvcrt.dll, and the loader filled its slot.
 void ThisProgram(Checks& checks) {
     const HMODULE self = GetModuleHandleW(nullptr);
-    const ImportedFunction free = FindImport(self, "free");
+    const lib::ImportedFunction free = lib::FindImport(self, "free");
     const auto msvcrtFree = reinterpret_cast<const void*>(GetProcAddress(GetModuleHandleA("msvcrt.dll"), "free"));
     if (checks.That(free.slot != nullptr, "this program's free not found")) {
         checks.That(*free.slot == msvcrtFree, "this program's free slot does not hold msvcrt.dll's free");
         checks.That(lstrcmpiA(free.dll, "msvcrt.dll") == 0, std::string("free imported from ") + free.dll);
     }
-    checks.That(FindImport(self, "NoSuchFunction").slot == nullptr, "a function never imported was found");
-    ImageFingerprint fingerprint;
-    checks.That(ReadFingerprint(self, fingerprint) && fingerprint.sizeOfImage > 0, "no fingerprint of this program");
+    checks.That(lib::FindImport(self, "NoSuchFunction").slot == nullptr, "a function never imported was found");
+    lib::ImageFingerprint fingerprint;
+    checks.That(lib::ReadFingerprint(self, fingerprint) && fingerprint.sizeOfImage > 0,
+                "no fingerprint of this program");
 }
 
 } // namespace

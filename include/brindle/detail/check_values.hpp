@@ -1,0 +1,90 @@
+// The times of day and dates items carry, as brindle/check.hpp judges them:
+// in numbers, and in the texts the library writes.
+#include "brindle/cxx17.hpp"
+#if BRINDLE_CXX17 && !defined(BRINDLE_DETAIL_CHECK_VALUES_HPP)
+#define BRINDLE_DETAIL_CHECK_VALUES_HPP
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "brindle/detail/calendar_rules.hpp"
+#include "brindle/detail/check_text.hpp"
+#include "brindle/item_texts.hpp"
+
+namespace brindle::detail::check {
+
+// Empty when the time of day is valid, else what is wrong with it.
+inline std::string TimeProblem(std::int32_t hour, std::int32_t minute, std::int32_t second) {
+    if (hour < 0 || hour > 23) return "hour " + Number(hour) + " is not 0 to 23";
+    if (minute < 0 || minute > 59) return "minute " + Number(minute) + " is not 0 to 59";
+    if (second < 0 || second > 59) return "second " + Number(second) + " is not 0 to 59";
+    return {};
+}
+
+// Empty when the date is a real day of the Gregorian calendar in a year
+// from 0 on, else what is wrong with it.
+inline std::string DateProblem(std::int32_t day, std::int32_t month, std::int32_t year) {
+    if (year < 0) return "year " + Number(year) + " is below 0";
+    if (month < 1 || month > 12) return "month " + Number(month) + " is not 1 to 12";
+    if (day < 1 || day > DaysInMonth(month, year)) {
+        return "day " + Number(day) + " is not a day of month " + Number(month) + " of " + Number(year);
+    }
+    return {};
+}
+
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+inline int TwoDigits(const char* at) { return (at[0] - '0') * 10 + (at[1] - '0'); }
+
+// "hh:mm:ss" of a valid time of day, exactly.
+inline std::string ClockTextProblem(const char* text) {
+    const std::string_view form = "00:00:00";
+    const std::string_view given = text;
+    bool written = given.size() == form.size();
+    for (std::size_t k = 0; written && k < form.size(); ++k) {
+        written = form[k] == ':' ? given[k] == ':' : IsDigit(given[k]);
+    }
+    if (!written) return Quoted(given) + " is not written hh:mm:ss";
+    const std::string wrong = TimeProblem(TwoDigits(text), TwoDigits(text + 3), TwoDigits(text + 6));
+    return wrong.empty() ? wrong : Quoted(given) + ": " + wrong;
+}
+
+// "dd-mm-" and the year in plain decimal without leading zeros, of a valid
+// date, exactly.
+inline std::string DateTextProblem(const char* text) {
+    const std::string_view given = text;
+    bool written = given.size() >= 7 && IsDigit(given[0]) && IsDigit(given[1]) && given[2] == '-' &&
+                   IsDigit(given[3]) && IsDigit(given[4]) && given[5] == '-';
+    const std::string_view yearText = written ? given.substr(6) : std::string_view();
+    written = written && yearText.size() <= 10 && (yearText[0] != '0' || yearText.size() == 1);
+    std::int64_t year = 0;
+    for (std::size_t k = 0; written && k < yearText.size(); ++k) {
+        written = IsDigit(yearText[k]);
+        year = year * 10 + (yearText[k] - '0');
+    }
+    if (!written || year > INT32_MAX) return Quoted(given) + " is not written dd-mm-year";
+    const std::string wrong = DateProblem(TwoDigits(text), TwoDigits(text + 3), static_cast<std::int32_t>(year));
+    return wrong.empty() ? wrong : Quoted(given) + ": " + wrong;
+}
+
+// The month number of an abbreviation in its four characters, or 0.
+inline int MonthOfAbbr(const char (&month)[4]) {
+    for (int k = 0; k < 12; ++k) {
+        if (std::memcmp(month, MonthAbbreviations[k], sizeof month) == 0) return k + 1;
+    }
+    return 0;
+}
+
+inline int MonthOfName(const char* month) {
+    for (int k = 0; k < 12; ++k) {
+        if (std::strcmp(month, MonthNamesInFull[k]) == 0) return k + 1;
+    }
+    return 0;
+}
+
+} // namespace brindle::detail::check
+
+#endif
