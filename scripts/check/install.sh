@@ -16,9 +16,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 cmake --install build/default --prefix "$prefix" >/dev/null
+version=$(project_version build/default)
 
 fail() { echo "install: $*"; exit 1; }
-for file in lib/libbrindle.so.1.0.0 lib/libbrindle.so.1 lib/libbrindle.so include/brindle.h \
+for file in "lib/libbrindle.so.$version" "lib/libbrindle.so.${version%%.*}" lib/libbrindle.so include/brindle.h \
   include/brindle/release.hpp include/brindle/check.hpp include/brindle/cxx17.hpp include/brindle/item_types.hpp \
   include/brindle/item_texts.hpp include/brindle/struct_kinds.hpp include/brindle/walk.hpp \
   include/brindle/color_list.hpp include/brindle/detail/check.hpp \
@@ -26,8 +27,8 @@ for file in lib/libbrindle.so.1.0.0 lib/libbrindle.so.1 lib/libbrindle.so includ
   lib/cmake/Brindle/BrindleConfig.cmake lib/cmake/Brindle/BrindleConfigVersion.cmake lib/pkgconfig/brindle.pc; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
-readelf -d "$prefix/lib/libbrindle.so.1.0.0" | grep -q 'SONAME.*\[libbrindle\.so\.1\]' ||
-  fail "the library's soname is not libbrindle.so.1"
+readelf -d "$prefix/lib/libbrindle.so.$version" | grep -qF "Library soname: [libbrindle.so.${version%%.*}]" ||
+  fail "the library's soname is not libbrindle.so.${version%%.*}"
 
 echo "example: find_package(Brindle) against the installed package"
 check_cmake_client "$prefix" "$work/example"
