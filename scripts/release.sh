@@ -6,7 +6,7 @@
 #   brindle-<version>-linux-x86_64.tar.gz    the Linux archive
 #   libbrindle1_, libbrindle-dev_, brindle_<version>_amd64.deb
 #   brindle-<version>-win32.zip              (preset windows-x86)
-#   brindle-<version>-win64.zip              (preset windows-x64, once it exists)
+#   brindle-<version>-win64.zip              (preset windows-x64)
 #   SHA256SUMS
 # The Linux packages are the ones the package stage made and tested. Run it
 # again and dist/ is made anew, the same; a failed run leaves the last dist/
@@ -44,14 +44,9 @@ done
 cp "build/package-linux/packages/brindle-$version-linux-$(uname -m).tar.gz" "$staging/"
 
 # The Windows zips, from the builds the windows stage tested.
-missing=()
 for target in windows-x86:win32 windows-x64:win64; do
   preset=${target%%:*}
   zip=brindle-$version-${target#*:}.zip
-  if ! cmake --list-presets | grep -qF "\"$preset\""; then
-    missing+=("$zip: there is no preset $preset yet")
-    continue
-  fi
   configure_and_build "$preset" >/dev/null
   rm -rf "build/$preset/packages"
   cpack --config "build/$preset/CPackConfig.cmake" -B "build/$preset/packages" >/dev/null ||
@@ -66,6 +61,3 @@ mv "$staging" dist
 
 echo "release $version from commit $commit, in dist/:"
 (cd dist && for file in *; do printf '  %-44s %9d bytes\n' "$file" "$(stat -c %s "$file")"; done)
-for line in "${missing[@]}"; do
-  echo "  not made: $line"
-done
