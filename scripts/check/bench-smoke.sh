@@ -15,3 +15,4 @@ build/default/bin/brindle_bench \
   --benchmark_enable_random_interleaving=false \
   --benchmark_display_aggregates_only=false \
   --large_list_names=100000
+echo "bench-smoke: every benchmark built and ran; at this length its ratios and targets are no measurement (the bench preset measures them)"
