@@ -3,7 +3,8 @@
 # (find_package(Brindle CONFIG) giving Brindle::brindle) and brindle.pc.
 # Three components, as a C library is split into packages: Runtime (the
 # shared library), Development (headers, the .so link, import libraries, the
-# CMake package, brindle.pc) and Viewer (the viewer and the default list).
+# CMake package, brindle.pc) and Viewer (the viewer, its manual page and the
+# default list).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -31,6 +32,9 @@ if(TARGET brindle_viewer)
     set_target_properties(brindle_viewer PROPERTIES INSTALL_RPATH "$ORIGIN/${viewer_to_lib}")
   endif()
   install(TARGETS brindle_viewer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Viewer)
+endif()
+if(TARGET brindle_viewer_man)
+  install(FILES ${PROJECT_BINARY_DIR}/man/brindle.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Viewer)
 endif()
 
 install(EXPORT BrindleTargets

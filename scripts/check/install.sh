@@ -23,7 +23,7 @@ for file in "lib/libbrindle.so.$version" "lib/libbrindle.so.${version%%.*}" lib/
   include/brindle/release.hpp include/brindle/check.hpp include/brindle/cxx17.hpp include/brindle/item_types.hpp \
   include/brindle/item_texts.hpp include/brindle/struct_kinds.hpp include/brindle/walk.hpp \
   include/brindle/color_list.hpp include/brindle/detail/check.hpp \
-  bin/brindle share/brindle/Colors.txt \
+  bin/brindle share/brindle/Colors.txt share/man/man1/brindle.1.gz \
   lib/cmake/Brindle/BrindleConfig.cmake lib/cmake/Brindle/BrindleConfigVersion.cmake lib/pkgconfig/brindle.pc; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done

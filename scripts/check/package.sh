@@ -52,6 +52,17 @@ arch=$(dpkg-architecture -qDEB_HOST_ARCH)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 libdir=usr/lib/$multiarch
 runtime=libbrindle$major
+# check_man_page PAGE VIEWER: the page renders without a warning and
+# shows the viewer's own usage lines as its synopsis.
+check_man_page() {
+  MANWIDTH=80 man --warnings -l "$1" 2>"$work/man-warnings" >"$work/man-page" || fail "man cannot show $1"
+  [ ! -s "$work/man-warnings" ] || fail "man warns about $1: $(cat "$work/man-warnings")"
+  local usage line
+  usage=$("$2" --help | sed -n '1,/^$/p' | sed -e 's/^usage: //' -e 's/^ *//' -e '/^$/d')
+  while IFS= read -r line; do
+    grep -qxF "       $line" "$work/man-page" || fail "$1 lacks the usage line \"$line\""
+  done <<<"$usage"
+}
 deb_of() { echo "build/package-deb/packages/${1}_${version}_${arch}.deb"; }
 
 echo "Debian packages: what each holds"
@@ -71,6 +82,7 @@ $libdir/pkgconfig/brindle.pc
 $(docs libbrindle-dev)"
 expected_viewer="usr/bin/brindle
 usr/share/brindle/Colors.txt
+usr/share/man/man1/brindle.1.gz
 $(docs brindle)"
 for package in "$runtime" libbrindle-dev brindle; do
   case $package in
@@ -141,6 +153,7 @@ check_cmake_client "$root/usr" "$work/deb-example"
 check_pkg_config_client "$root/$libdir/pkgconfig" "$version" "$work/deb-pc"
 (
   export LD_LIBRARY_PATH=$root/$libdir
+  check_man_page "$root/usr/share/man/man1/brindle.1.gz" "$root/usr/bin/brindle"
   check_viewer_fallback "$root/usr/bin/brindle" "$root/usr/share/brindle/Colors.txt" "$work/deb-viewer"
 )
 
@@ -162,6 +175,7 @@ python3 -B tests/tools/manual_links_check.py --links-only "$tree" >"$work/links"
 for dir in bin include lib share; do
   [ -d "$tree/$dir" ] || fail "the archive has no $dir/"
 done
+check_man_page "$tree/share/man/man1/brindle.1.gz" "$tree/bin/brindle"
 file -L "$tree/bin/brindle" | grep -q ', stripped' || fail "the archive's viewer is not stripped"
 readelf -d "$tree/bin/brindle" | grep -qF "[\$ORIGIN/../lib]" || fail "the archive's viewer does not find lib/ from its place"
 check_cmake_client "$tree" "$work/tgz-example"
