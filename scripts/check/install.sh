@@ -99,7 +99,7 @@ check_subproject() {
   brindle_commands=$(grep '"command"' "$commands" | grep -v -- "-c $PWD/tests/subproject/\|-c $PWD/examples/")
   [ -n "$brindle_commands" ] || fail "the outside project ($way) compiled nothing of Brindle"
   grep -q -- -Werror <<<"$brindle_commands" && fail "Brindle's code is compiled with -Werror as a subproject ($way)"
-  grep -v -q -- -Wuseless-cast <<<"$brindle_commands" && fail "Brindle's code lacks the outside project's warnings ($way)"
+  grep -v -q -- -Wundef <<<"$brindle_commands" && fail "Brindle's code lacks the outside project's warnings ($way)"
   grep '"command"' "$commands" | grep -- "-c $PWD/examples/walk_structure.cpp" | grep -q -- -Werror ||
     fail "the outside project's own code lost its -Werror ($way)"
   [ "$(ctest --test-dir "$build" -N | sed -n 's/^Total Tests: //p')" = 0 ] ||
