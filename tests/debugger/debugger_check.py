@@ -4,8 +4,14 @@ runs SUBJECT (debugger_subject) under the debugger, which at each of its
 stops runs the command the subject names, and compares what each printed
 with what the viewer's text form gives for the same data. gdb loads the
 views by itself, from the auto-load script beside the library; lldb by one
-`command script import` of VIEWS_DIR/brindle_lldb.py. Exit status 77 when
-the debugger (or its Python) is missing."""
+`command script import` of VIEWS_DIR/brindle_lldb.py.
+    debugger_check.py --client gdb|lldb CLIENT LOAD
+tries installed views on the C client (tests/c/c_client.c, built with the
+installed library): stopped where it first releases a structure, `brindle
+show` must print its first line. LOAD is for gdb the directory it may
+auto-load the views from, or their auto-load script to source; for lldb
+brindle_lldb.py. Exit status 77 when the debugger (or its Python) is
+missing."""
 
 import glob
 import os
@@ -52,6 +58,44 @@ def lldb_python_path(lldb):
     llvm = os.path.dirname(os.path.dirname(os.path.realpath(lldb)))
     found = sorted(glob.glob(os.path.join(llvm, "lib", "python3*", "dist-packages", "lldb", "__init__.py")))
     return os.path.dirname(os.path.dirname(found[-1])) if found else None
+
+
+def debugger_environment(debugger_name, debugger):
+    environment = dict(os.environ, PYTHONDONTWRITEBYTECODE="1")
+    if debugger_name == "lldb":
+        if lldb_python_path(debugger):
+            environment["PYTHONPATH"] = lldb_python_path(debugger)
+        # lldb's Python finds its home through the python3 on the PATH:
+        # that must be the system's, whose library lldb is linked with.
+        environment["PATH"] = "/usr/bin:" + environment.get("PATH", "")
+    # LeakSanitizer cannot run in a traced process.
+    environment["ASAN_OPTIONS"] = (environment.get("ASAN_OPTIONS", "") + ":detect_leaks=0").lstrip(":")
+    return environment
+
+
+CLIENT_FIRST_STRUCTURE = "Structure 1 of 30 Item1 (GroupNode chain, LetterNode chains, Item1 chains)"
+
+
+def check_client(debugger_name, debugger, client, load):
+    """The C client stopped on entering BrindleReleaseStruct, whose
+    arguments are still in their registers (x86-64: kind, type, root)."""
+    show = "brindle show $rdx $rdi $rsi"
+    if debugger_name == "gdb":
+        loading = ["-iex", "set auto-load safe-path %s" % load] if os.path.isdir(load) else ["-ex", "source %s" % load]
+        command = [debugger, "-nx", "-batch", "-iex", "set debuginfod enabled off"] + loading + [
+            "-ex", "break *BrindleReleaseStruct", "-ex", "run", "-ex", show, "-ex", "kill", client]
+    else:
+        command = [debugger, "--no-lldbinit", "--batch", "-o", "command script import %s" % load,
+                   "-o", "breakpoint set -n BrindleReleaseStruct -K false", "-o", "run", "-o", show, "-o", "kill",
+                   client]
+    run = subprocess.run(command, cwd=os.path.dirname(client), env=debugger_environment(debugger_name, debugger),
+                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=600)
+    log = run.stdout.decode("utf-8", "replace")
+    if CLIENT_FIRST_STRUCTURE not in log.splitlines() or "Traceback" in log:
+        print("%s with the views from %s did not show the structure:\n%s" % (debugger_name, load, log[-4000:]))
+        return 1
+    print("%s: the views from %s show the client's structure" % (debugger_name, load))
+    return 0
 
 
 def sections(path):
@@ -104,24 +148,20 @@ def compare(expected, actual):
 
 
 def main():
-    debugger_name, subject, views = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
+    client = sys.argv[1] == "--client"
+    arguments = sys.argv[2:] if client else sys.argv[1:]
+    debugger_name, subject, views = arguments[0], os.path.abspath(arguments[1]), os.path.abspath(arguments[2])
     debugger = find_debugger(debugger_name)
     if debugger is None:
         print("%s is not installed: its views are not tried" % debugger_name)
         return SKIP
+    if client:
+        return check_client(debugger_name, debugger, subject, views)
     make = gdb_command if debugger_name == "gdb" else lldb_command
     with tempfile.TemporaryDirectory() as work:
         expected, actual = os.path.join(work, "expected.txt"), os.path.join(work, "actual.txt")
-        environment = dict(os.environ, PYTHONDONTWRITEBYTECODE="1")
-        if debugger_name == "lldb":
-            if lldb_python_path(debugger):
-                environment["PYTHONPATH"] = lldb_python_path(debugger)
-            # lldb's Python finds its home through the python3 on the PATH:
-            # that must be the system's, whose library lldb is linked with.
-            environment["PATH"] = "/usr/bin:" + environment.get("PATH", "")
-        # LeakSanitizer cannot run in a traced process.
-        environment["ASAN_OPTIONS"] = (environment.get("ASAN_OPTIONS", "") + ":detect_leaks=0").lstrip(":")
-        run = subprocess.run(make(debugger, subject, expected, actual, views), env=environment,
+        run = subprocess.run(make(debugger, subject, expected, actual, views),
+                             env=debugger_environment(debugger_name, debugger),
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=1100)
         log = run.stdout.decode("utf-8", "replace")
         if not os.path.exists(actual):
