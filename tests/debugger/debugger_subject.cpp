@@ -18,9 +18,9 @@
 #include "structure_view.h"
 #include "text_printer.h"
 
-// Kept in the debug information, for the tables' printers.
-ItemTable* tableType = nullptr;
-LetterTable* letterTableType = nullptr;
+// A LetterTable to print through: its type is taken from the variable, as
+// a cast to the type's name can be ambiguous to lldb.
+LetterTable* letterTable = nullptr;
 
 extern "C" __attribute__((noinline)) void BrindleInspect(const char* action, const char* argument, void* root) {
     // Something the optimiser cannot drop, so that the call stays.
@@ -83,7 +83,8 @@ void Structures() {
             if (type == kind) {
                 const StructureView view = *ViewStructure(kind, type, root);
                 if (view.firstIsTable) {
-                    Inspect("print", "*(LetterTable*)root", "LetterTable, " + std::to_string(view.first.size()) +
+                    letterTable = static_cast<LetterTable*>(root);
+                    Inspect("print", "*letterTable", "LetterTable, " + std::to_string(view.first.size()) +
                             " of 26 slots used", root);
                 } else {
                     Inspect("print", "*(" + view.firstForm + "*)root", view.firstForm + ' ' + view.first[0].letter,

@@ -20,6 +20,7 @@ def drive(debugger, command, exe_ctx, result, internal_dict):
     debugger.SetSelectedTarget(target)
     target.BreakpointCreateByName("BrindleInspect")
     launch = lldb.SBLaunchInfo([expected_path])
+    launch.SetEnvironmentEntries(["%s=%s" % entry for entry in os.environ.items()], True)
     launch.SetWorkingDirectory(os.getcwd())
     error = lldb.SBError()
     process = target.Launch(launch, error)
