@@ -143,7 +143,7 @@ def sub_record_text(reader, name, address):
 def item_text(reader, entry, address):
     """One item at address in the viewer's form, and its Next."""
     layout = reader.layout
-    what = "%s" % entry.record
+    what = entry.record
     offsets = layout.offsets(layout.item_fields(entry))
     size = layout.size_of(entry.record)
     reader.bytes(address, size, what)
