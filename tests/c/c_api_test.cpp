@@ -9,8 +9,12 @@
 #include "brindle/check.h"
 #include "brindle/check.hpp"
 #include "brindle/release.h"
+#include "support/fresh_process.h"
 
 namespace {
+
+using brindle::testing::DefaultColors;
+using brindle::testing::InFreshProcess;
 
 std::string CheckedItem(int type, const void* item, int* result) {
     char message[512];
@@ -24,7 +28,7 @@ std::string CheckedStruct(int kind, int type, const void* root, int* result) {
     return message;
 }
 
-TEST(CApi, ReportsInTheWordsOfCheckHpp) {
+void ReportsInTheWordsOfCheckHpp() {
     auto* item = static_cast<Item4*>(GetItem(4, "Alice Blue"));
     auto* root = static_cast<TableNode*>(GetStruct2(6, 20));
     ASSERT_NE(item, nullptr);
@@ -62,6 +66,8 @@ TEST(CApi, ReportsInTheWordsOfCheckHpp) {
     BrindleReleaseStruct(2, 6, root);
 }
 
+TEST(CApi, ReportsInTheWordsOfCheckHpp) { InFreshProcess(DefaultColors(), ReportsInTheWordsOfCheckHpp); }
+
 TEST(CApi, CutsTheReportToTheBufferAndAlwaysEndsIt) {
     const std::string full = "Item4 is null";
     char buffer[8];
@@ -78,12 +84,14 @@ TEST(CApi, CutsTheReportToTheBufferAndAlwaysEndsIt) {
 }
 
 TEST(CApi, ReleasesNullAndUnknownNumbersQuietly) {
-    BrindleReleaseItem(3, nullptr);
-    BrindleReleaseStruct(3, 3, nullptr);
-    void* item = GetItem(3, "Alice Blue");
-    BrindleReleaseItem(0, item); // releases nothing
-    BrindleReleaseStruct(6, 3, item);
-    BrindleReleaseItem(3, item);
+    InFreshProcess(DefaultColors(), [] {
+        BrindleReleaseItem(3, nullptr);
+        BrindleReleaseStruct(3, 3, nullptr);
+        void* item = GetItem(3, "Alice Blue");
+        BrindleReleaseItem(0, item); // releases nothing
+        BrindleReleaseStruct(6, 3, item);
+        BrindleReleaseItem(3, item);
+    });
 }
 
 } // namespace
