@@ -84,10 +84,10 @@ class TablePrinter:
 
     def to_string(self):
         used = sum(1 for _ in self.children())
-        return "%s, %d of 26 slots used" % (self.name, used)
+        return "%s, %d of %d slots used" % (self.name, used, view.TABLE_SLOTS)
 
     def children(self):
-        for slot in range(26):
+        for slot in range(view.TABLE_SLOTS):
             head = self.value[slot]
             if int(head) != 0:
                 yield "[%s]" % chr(0x41 + slot), head

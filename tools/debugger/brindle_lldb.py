@@ -9,7 +9,9 @@ import sys
 
 import lldb
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+_modules = os.path.dirname(os.path.abspath(__file__))
+if _modules not in sys.path:
+    sys.path.insert(0, _modules)
 import brindle_view as view  # noqa: E402
 
 
@@ -59,8 +61,9 @@ def node_summary(valobj, internal_dict):
 
 
 def table_summary(valobj, internal_dict):
-    used = sum(1 for k in range(26) if valobj.GetNonSyntheticValue().GetChildAtIndex(k).GetValueAsUnsigned(0))
-    return "%s, %d of 26 slots used" % (valobj.GetTypeName(), used)
+    table = valobj.GetNonSyntheticValue()
+    used = sum(1 for k in range(view.TABLE_SLOTS) if table.GetChildAtIndex(k).GetValueAsUnsigned(0))
+    return "%s, %d of %d slots used" % (valobj.GetTypeName(), used, view.TABLE_SLOTS)
 
 
 def _pointer_value(parent, name, address, pointer_type):
@@ -154,15 +157,15 @@ class TableChildren:
 
     def update(self):
         value = self.valobj.GetNonSyntheticValue()
-        self.slots = [k for k in range(26) if value.GetChildAtIndex(k).GetValueAsUnsigned(0)]
+        self.slots = [k for k in range(view.TABLE_SLOTS) if value.GetChildAtIndex(k).GetValueAsUnsigned(0)]
         return False
 
     def num_children(self):
         return len(self.slots)
 
     def get_child_index(self, name):
-        letter = name.strip("[]")
-        return self.slots.index(ord(letter) - 0x41) if len(letter) == 1 and ord(letter) - 0x41 in self.slots else -1
+        names = ["[%s]" % chr(0x41 + slot) for slot in self.slots]
+        return names.index(name) if name in names else -1
 
     def get_child_at_index(self, index):
         if not 0 <= index < len(self.slots):

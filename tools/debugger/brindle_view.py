@@ -384,6 +384,7 @@ ITEM_RECORDS = [entry[1] for entry in records.ITEM_TYPES]
 SUB_RECORD_NAMES = list(records.SUB_RECORDS)
 NODE_NAMES = list(records.NODES)
 TABLE_NAMES = ["ItemTable", "LetterTable"]
+TABLE_SLOTS = records.TABLE_SLOTS
 
 USAGE = "usage: brindle show EXPR KIND TYPE (EXPR the root, KIND 1 to 5, TYPE 1 to 10)"
 
