@@ -121,7 +121,11 @@ def printed(lines):
     for line in lines[1:]:
         child = re.match(r"^\s*(?:\([^)]*\) )?(\[\d+\]) = (?:0x[0-9a-f]+ )?(.*?),?$", line)
         if child:
-            shown.append("%s %s" % child.groups())
+            index, text = child.groups()
+            # lldb shows a line of text as a quoted character array.
+            if len(text) > 1 and text[0] == text[-1] == '"':
+                text = text[1:-1]
+            shown.append("%s %s" % (index, text))
     return shown
 
 

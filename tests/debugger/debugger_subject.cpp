@@ -70,6 +70,15 @@ void Items() {
         brindle::ReleaseItem(type, second);
         brindle::ReleaseItem(type, item);
     }
+    // A chain that leads back to its head ends in a line saying so.
+    auto* item = static_cast<Item3*>(GetItem(3, "Alice Blue"));
+    item->Next = item;
+    std::ostringstream stop;
+    stop << "[1] stopped: the Item3 at " << static_cast<const void*>(item)
+         << " is reached a second time: a cycle in Next, or a chain linked from two places";
+    Inspect("print", "*" + Cast(3), ItemLine(ViewItem(3, item)) + '\n' + stop.str(), item);
+    item->Next = nullptr;
+    brindle::ReleaseItem(item);
 }
 
 // Every kind of every item type, and an empty one; with a look at the

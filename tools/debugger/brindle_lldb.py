@@ -76,9 +76,10 @@ def _pointer_value(parent, name, address, pointer_type):
 def _text_value(parent, name, text):
     """A child that shows a line of text."""
     target = parent.GetTarget()
-    chars = target.FindFirstType("char").GetArrayType(len(text.encode("utf-8")) + 1)
-    data = lldb.SBData.CreateDataFromCString(target.GetByteOrder(), target.GetAddressByteSize(), text)
-    return parent.CreateValueFromData(name, data, chars)
+    chars = text.encode("utf-8") + b"\0"
+    data, error = lldb.SBData(), lldb.SBError()
+    data.SetData(error, chars, target.GetByteOrder(), target.GetAddressByteSize())
+    return parent.CreateValueFromData(name, data, target.FindFirstType("char").GetArrayType(len(chars)))
 
 
 class ItemChildren:
