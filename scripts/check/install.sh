@@ -2,9 +2,11 @@
 # Installs the default build into a temporary prefix and uses it as a user's
 # project would: the example configured with find_package and built and run
 # against the installed package, the example's source built with the flags
-# from brindle.pc, and the installed viewer. Then the README's quick start in
-# a build folder of its own, which installs as completely as the whole build;
-# and Brindle taken into an outside project with add_subdirectory and with
+# from brindle.pc, the installed viewer, a C program releasing and checking
+# through libbrindle-c (pkg-config and find_package), and the installed
+# debugger views in gdb and lldb. Then the README's quick start in a build
+# folder of its own, which installs all it built, complete; and
+# Brindle taken into an outside project with add_subdirectory and with
 # FetchContent (from a local archive), under that project's own warnings.
 set -eu
 cd "$(dirname "$0")/../.."
@@ -13,6 +15,10 @@ cd "$(dirname "$0")/../.."
 
 pkg_config_missing=""
 ensure_packages pkg-config pkgconf || pkg_config_missing=yes
+ensure_packages valgrind valgrind || echo "valgrind missing: the C client is not run under memcheck"
+ensure_packages python3 python3 || echo "python3 missing: the installed debugger views are not tried"
+ensure_packages gdb gdb || echo "gdb missing: its installed views are not tried"
+ensure_packages lldb lldb || echo "lldb missing: its installed views are not tried"
 
 configure_and_build default
 work=$(mktemp -d)
@@ -27,7 +33,11 @@ for file in "lib/libbrindle.so.$version" "lib/libbrindle.so.${version%%.*}" lib/
   include/brindle/item_texts.hpp include/brindle/struct_kinds.hpp include/brindle/walk.hpp \
   include/brindle/color_list.hpp include/brindle/detail/check.hpp \
   bin/brindle share/brindle/Colors.txt share/man/man1/brindle.1.gz \
-  lib/cmake/Brindle/BrindleConfig.cmake lib/cmake/Brindle/BrindleConfigVersion.cmake lib/pkgconfig/brindle.pc; do
+  lib/cmake/Brindle/BrindleConfig.cmake lib/cmake/Brindle/BrindleConfigVersion.cmake lib/pkgconfig/brindle.pc \
+  lib/libbrindle-c.a include/brindle/release.h include/brindle/check.h lib/pkgconfig/brindle-c.pc \
+  lib/cmake/Brindle/BrindleC.cmake "lib/libbrindle.so.$version-gdb.py" share/brindle/debugger/brindle_view.py \
+  share/brindle/debugger/brindle_records.py share/brindle/debugger/brindle_gdb.py \
+  share/brindle/debugger/brindle_lldb.py; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
 readelf -d "$prefix/lib/libbrindle.so.$version" | grep -qF "Library soname: [libbrindle.so.${version%%.*}]" ||
@@ -35,6 +45,9 @@ readelf -d "$prefix/lib/libbrindle.so.$version" | grep -qF "Library soname: [lib
 
 echo "example: find_package(Brindle) against the installed package"
 check_cmake_client "$prefix" "$work/example"
+
+echo "C: a C99 project with find_package(Brindle) and Brindle::c"
+check_c_cmake_client "$prefix" "$work/c-project"
 
 echo "viewer: the installed brindle with the installed colour list"
 mkdir "$work/run"
@@ -65,8 +78,14 @@ colors_file=$(pkg-config --variable=colorsfile brindle)
 cmp -s "$colors_file" "$prefix/share/brindle/Colors.txt" || fail "brindle.pc's colorsfile is \"$colors_file\""
 (cd "$work/empty" && "$prefix/bin/brindle" item 9 --colors "$colors_file") >"$work/colorsfile.out" 2>&1 ||
   fail "the viewer with --colors from brindle.pc failed: $(cat "$work/colorsfile.out")"
+echo "C: the C client built with the flags from brindle-c.pc, run plainly, under valgrind and with AddressSanitizer"
+check_c_client "$prefix/lib/pkgconfig" "$work/c"
+if command -v python3 >/dev/null 2>&1; then
+  echo "debuggers: gdb auto-loads the installed views beside the library, lldb imports them"
+  check_debugger_views "$work/c/c_client" "$prefix/lib" "$prefix/share/brindle/debugger/brindle_lldb.py"
+fi
 
-echo "quick start: a build of the library alone installs the library; with the viewer, all that the whole build does"
+echo "quick start: a build of the library alone installs the library; with the viewer, all the whole build does but the C library"
 listing_of() { (cd "$1" && find . | sort); }
 quick=$work/quick
 cmake --preset default -B "$quick" >"$work/quick.log" 2>&1 || fail "the quick start does not configure: $(cat "$work/quick.log")"
@@ -81,7 +100,12 @@ cmake --build "$quick" --target brindle brindle_viewer -j "$(jobs)" >"$work/quic
   fail "the quick start does not build: $(cat "$work/quick.log")"
 cmake --install "$quick" --prefix "$work/quick-prefix" >"$work/quick.log" 2>&1 ||
   fail "the quick start's build does not install: $(cat "$work/quick.log")"
-diff -u <(listing_of "$prefix") <(listing_of "$work/quick-prefix") >"$work/quick.diff" ||
+# All of the whole build's install but the C library, which the quick start
+# does not build, and which is installed with its headers, brindle-c.pc and
+# BrindleC.cmake or not at all.
+c_library_files=$(printf './%s\n' include/brindle/check.h include/brindle/release.h lib/cmake/Brindle/BrindleC.cmake \
+  lib/libbrindle-c.a lib/pkgconfig/brindle-c.pc)
+diff -u <(listing_of "$prefix" | grep -vxF "$c_library_files") <(listing_of "$work/quick-prefix") >"$work/quick.diff" ||
   fail "the quick start's install differs from the whole build's: $(cat "$work/quick.diff")"
 
 # check_subproject WAY BUILD [OPTIONS...]: tests/subproject built with Brindle
