@@ -1,19 +1,23 @@
 # Builds the client project in msvc_project/ against the unpacked Windows
 # package with the stand-ins for Visual Studio's tools, in every
-# configuration, and runs each program from a folder holding brindle.dll
-# and Colors.txt from the package, as a Visual Studio user does. Fails
-# unless find_package gave brindle.lib, the program imports brindle.dll,
-# and it released everything it got and left nothing behind.
+# configuration, and runs each program in its output folder, where the
+# project's own build put brindle.dll (through $<TARGET_RUNTIME_DLLS>) and
+# Colors.txt. Fails unless find_package gave brindle.lib and the package's
+# brindle.dll in every configuration, the program imports brindle.dll, and
+# it released everything it got and left nothing behind.
 #   cmake -DSOURCE=<msvc_project> -DBINARY=<dir> -DPACKAGE=<unpacked package folder>
 #         -DMSVC_TARGET=<clang target> "-DSYSTEM_LIBRARIES=<kernel32.lib;...>"
 #         -DMAKE_PROGRAM=<ninja> -DOBJDUMP=<objdump> [-DWINE=<wine>] -P check_msvc_project.cmake
 cmake_minimum_required(VERSION 3.25)
 set(configurations Release Debug RelWithDebInfo MinSizeRel)
 
+# RelWithDebInfo mapped onto a configuration of its own, as a consumer may
+# map it: the package has none such, and must still serve it.
 file(REMOVE_RECURSE ${BINARY})
 execute_process(
   COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -G "Ninja Multi-Config" -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}
           "-DCMAKE_CONFIGURATION_TYPES=${configurations}" --toolchain ${SOURCE}/clang-cl.cmake
+          -DCMAKE_MAP_IMPORTED_CONFIG_RELWITHDEBINFO=RelWithDebInfo
           -DBRINDLE_MSVC_TARGET=${MSVC_TARGET} -DCMAKE_PREFIX_PATH=${PACKAGE} "-DSYSTEM_LIBRARIES=${SYSTEM_LIBRARIES}"
   OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -40,7 +44,16 @@ foreach(configuration IN LISTS configurations)
     list(APPEND problems "${configuration}: the program does not import brindle.dll")
   endif()
 
-  file(COPY ${PACKAGE}/bin/brindle.dll ${PACKAGE}/share/brindle/Colors.txt DESTINATION ${folder})
+  file(STRINGS ${BINARY}/runtime-dlls-${configuration}.txt runtime)
+  if(NOT runtime STREQUAL "${PACKAGE}/bin/brindle.dll;${PACKAGE}/bin/brindle.dll")
+    list(APPEND problems "${configuration}: the target's file and the program's runtime DLLs are [${runtime}], "
+      "not the package's brindle.dll")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${PACKAGE}/bin/brindle.dll ${folder}/brindle.dll
+    RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    list(APPEND problems "${configuration}: the build did not put the package's brindle.dll beside the program")
+  endif()
   execute_process(COMMAND ${WINE} ${folder}/msvc_client.exe WORKING_DIRECTORY ${folder}
     OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
   string(STRIP "${output}" output)
