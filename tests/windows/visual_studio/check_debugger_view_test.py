@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""The check of brindle.natvis catches what it is there for: the shipped
+view, changed in one place each, must fail with the problem named.
+
+usage: check_debugger_view_test.py NATVIS INCLUDE_DIR --c "C COMPILER..." --cxx "C++ COMPILER..."
+Exit status: 0 passed, 1 failed."""
+
+import argparse
+import os
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_debugger_view  # noqa: E402
+
+# (what is wrong, the text replaced where it first stands, its replacement,
+# a part of the problem reported)
+CASES = [
+    ("an item type without a view", '<AlternativeType Name="Item10"/>', "", "ItemTypeHasView<10>"),
+    ("a node of a kind without a view", '<Type Name="DoubleTableNode">', '<Type Name="DoubleTableNodes">',
+     "StructKindHasView<5>"),
+    ("a view of no public record", '<Type Name="Item3">', '<Type Name="Item11">', "Item11"),
+    ("a sub-record shown in place that is owned", "Calendar {*Calendar}</DisplayString>",
+     "Calendar {Calendar}</DisplayString>", "the view of Item5 shows its Calendar field InPlace"),
+    ("a member the node lacks", "[{node->Letter,c}]", "[{node->Leter,c}]", "no member named 'Leter'"),
+    ("a member of another record", "Clock {Clock}</DisplayString>", "Clock {Calendar}</DisplayString>",
+     "no member named 'Calendar'"),
+    ("an unknown format specifier", "{Clock,s8}</DisplayString>", "{Clock,s9}</DisplayString>",
+     "unknown format specifier ',s9'"),
+    ("an element the format lacks", "<Break Condition=\"node == 0\"/>", "<Stop Condition=\"node == 0\"/>",
+     "<Stop> does not belong here"),
+    ("XML that is not well-formed", "</AutoVisualizer>", "</AutoVisualiser>", "not well-formed XML"),
+]
+
+
+def main(argv):
+    parser = argparse.ArgumentParser()
+    parser.add_argument("natvis")
+    parser.add_argument("include")
+    parser.add_argument("--c", required=True)
+    parser.add_argument("--cxx", required=True)
+    arguments = parser.parse_args(argv)
+    with open(arguments.natvis) as file:
+        view = file.read()
+
+    failures = []
+    with tempfile.TemporaryDirectory() as folder:
+        for what, old, new, expected in CASES:
+            if old not in view:
+                failures.append(f"{what}: '{old}' is not in the view")
+                continue
+            changed = os.path.join(folder, "brindle.natvis")
+            with open(changed, "w") as file:
+                file.write(view.replace(old, new, 1))
+            problems = "\n".join(check_debugger_view.check(changed, arguments.include, arguments.c.split(),
+                                                           arguments.cxx.split()))
+            if expected not in problems:
+                failures.append(f"{what}: expected a problem with '{expected}', got:\n{problems or '(none)'}")
+    for failure in failures:
+        print("FAILED:", failure)
+    print(f"the view's check: {len(CASES)} faults, {len(failures)} missed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
