@@ -64,6 +64,18 @@ foreach(configuration IN LISTS configurations)
   endif()
 endforeach()
 
+# Without brindle.dll beside it the program does not start: Windows ends it
+# with STATUS_DLL_NOT_FOUND, 0xC0000135, of which a POSIX exit status keeps
+# the low byte, 53 (as README.txt says).
+set(alone ${BINARY}/without-dll)
+file(MAKE_DIRECTORY ${alone})
+file(COPY ${BINARY}/Release/msvc_client.exe ${BINARY}/Release/Colors.txt DESTINATION ${alone})
+execute_process(COMMAND ${WINE} ${alone}/msvc_client.exe WORKING_DIRECTORY ${alone}
+  OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE status)
+if(NOT status EQUAL 53)
+  list(APPEND problems "without brindle.dll the program ended with ${status}, not 53 (0xC0000135)")
+endif()
+
 if(problems)
   list(JOIN problems "\n  " text)
   message(FATAL_ERROR "the MSVC-ABI project on the package:\n  ${text}")
