@@ -28,6 +28,7 @@ import tempfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_runs  # noqa: E402
 import xml_lines  # noqa: E402
 
 NAMESPACE = "http://schemas.microsoft.com/vstudio/debugger/natvis/2010"
@@ -291,8 +292,8 @@ def check(natvis, include, c_compiler, cxx_compiler):
 
     # An Exec or a list variable's start is an assignment, which sizeof
     # never runs.
-    compile_source(c_compiler + ["-Wno-unevaluated-expression", f"-I{include}"], "\n".join(c_lines) + "\n", ".c", problems,
-                   "an expression of the view is no valid C for its type")
+    compile_source(c_compiler + ["-Wno-unevaluated-expression", f"-I{include}"], "\n".join(c_lines) + "\n", ".c",
+                   problems, "an expression of the view is no valid C for its type")
     here = os.path.dirname(os.path.abspath(__file__))
     compile_source(cxx_compiler + [f"-I{include}", f"-I{here}"], agreement_source(views), ".cpp", problems,
                    "the view and item_types.hpp or struct_kinds.hpp disagree")
@@ -307,12 +308,8 @@ def main(argv):
     parser.add_argument("--cxx", required=True, help="the C++17 compiler and its options, syntax check only")
     arguments = parser.parse_args(argv)
     problems = check(arguments.natvis, arguments.include, arguments.c.split(), arguments.cxx.split())
-    for problem in problems:
-        print(problem)
-    if problems:
-        return 1
-    print(f"{arguments.natvis}: well-formed, every expression valid C for its type, in step with the headers")
-    return 0
+    return check_runs.report(problems, f"{arguments.natvis}: well-formed, every expression valid C for its type, "
+                                       "in step with the headers")
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@ import tempfile
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_debugger_view  # noqa: E402
+import check_runs  # noqa: E402
 
 # (what is wrong, the text replaced where it first stands, its replacement,
 # a part of the problem reported)
@@ -44,23 +45,15 @@ def main(argv):
     with open(arguments.natvis) as file:
         view = file.read()
 
-    failures = []
     with tempfile.TemporaryDirectory() as folder:
-        for what, old, new, expected in CASES:
-            if old not in view:
-                failures.append(f"{what}: '{old}' is not in the view")
-                continue
-            changed = os.path.join(folder, "brindle.natvis")
+        changed = os.path.join(folder, "brindle.natvis")
+
+        def check_changed(text):
             with open(changed, "w") as file:
-                file.write(view.replace(old, new, 1))
-            problems = "\n".join(check_debugger_view.check(changed, arguments.include, arguments.c.split(),
-                                                           arguments.cxx.split()))
-            if expected not in problems:
-                failures.append(f"{what}: expected a problem with '{expected}', got:\n{problems or '(none)'}")
-    for failure in failures:
-        print("FAILED:", failure)
-    print(f"the view's check: {len(CASES)} faults, {len(failures)} missed")
-    return 1 if failures else 0
+                file.write(text)
+            return check_debugger_view.check(changed, arguments.include, arguments.c.split(), arguments.cxx.split())
+
+        return 1 if check_runs.missed_faults(view, CASES, check_changed) else 0
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_runs  # noqa: E402
 import xml_lines  # noqa: E402
 
 NAMESPACE = "http://schemas.microsoft.com/developer/msbuild/2003"
@@ -79,19 +80,18 @@ class Project:
             same = left.lower() == right.lower()  # MSBuild compares strings without case
             return same if operator == "==" else not same, position + 3
 
-        def both(position):
-            result, position = value(position)
-            while position < len(tokens) and tokens[position].lower() == "and":
-                other, position = value(position + 1)
-                result = result and other
-            return result, position
+        def joined(part, word, combine):
+            """Parts joined by word (and, or), combined left to right."""
+            def parse(position):
+                result, position = part(position)
+                while position < len(tokens) and tokens[position].lower() == word:
+                    other, position = part(position + 1)
+                    result = combine(result, other)
+                return result, position
+            return parse
 
-        def either(position):
-            result, position = both(position)
-            while position < len(tokens) and tokens[position].lower() == "or":
-                other, position = both(position + 1)
-                result = result or other
-            return result, position
+        both = joined(value, "and", lambda left, right: left and right)
+        either = joined(both, "or", lambda left, right: left or right)
 
         result, position = either(0)
         if position != len(tokens):
@@ -203,13 +203,9 @@ def main(argv):
         print(__doc__)
         return 2
     folder, platform = argv
-    problems = check(os.path.abspath(folder), platform)
-    for problem in problems:
-        print(problem)
-    if problems:
-        return 1
-    print(f"{folder}/brindle.props: well-formed, its paths in the zip, right for Win32 and x64 projects")
-    return 0
+    return check_runs.report(check(os.path.abspath(folder), platform),
+                             f"{folder}/brindle.props: well-formed, its paths in the zip, "
+                             "right for Win32 and x64 projects")
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@ import tempfile
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_property_sheet  # noqa: E402
+import check_runs  # noqa: E402
 
 # (what is wrong, the text replaced where it first stands, its replacement,
 # a part of the problem reported; {platform} stands for the zip's)
@@ -39,27 +40,21 @@ def main(argv):
     with open(os.path.join(folder, "brindle.props"), encoding="utf-8") as file:
         sheet = file.read()
 
-    failures = []
     with tempfile.TemporaryDirectory() as scratch:
         copy = os.path.join(scratch, os.path.basename(folder))
         os.mkdir(copy)
         for name in os.listdir(folder):
             if name != "brindle.props":
                 os.symlink(os.path.join(folder, name), os.path.join(copy, name))
-        for what, old, new, expected in CASES:
-            old, new = old.format(platform=platform), new.format(platform=platform)
-            if old not in sheet:
-                failures.append(f"{what}: '{old}' is not in the sheet")
-                continue
+
+        def check_changed(text):
             with open(os.path.join(copy, "brindle.props"), "w", encoding="utf-8") as file:
-                file.write(sheet.replace(old, new, 1))
-            problems = "\n".join(check_property_sheet.check(copy, platform))
-            if expected not in problems:
-                failures.append(f"{what}: expected a problem with '{expected}', got:\n{problems or '(none)'}")
-    for failure in failures:
-        print("FAILED:", failure)
-    print(f"the sheet's check: {len(CASES)} faults, {len(failures)} missed")
-    return 1 if failures else 0
+                file.write(text)
+            return check_property_sheet.check(copy, platform)
+
+        cases = [(what, old.format(platform=platform), new.format(platform=platform), expected)
+                 for what, old, new, expected in CASES]
+        return 1 if check_runs.missed_faults(sheet, cases, check_changed) else 0
 
 
 if __name__ == "__main__":

@@ -21,6 +21,10 @@ import re
 import subprocess
 import sys
 
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_runs  # noqa: E402
+
 # Folders README.txt names as a whole.
 NAMED_FOLDERS = ("include", "docs", os.path.join("lib", "cmake", "Brindle"))
 
@@ -79,13 +83,8 @@ def main(argv):
         print(__doc__)
         return 2
     folder, source = argv
-    problems = manual_problems(folder, source) + readme_problems(folder, source)
-    for problem in problems:
-        print(problem)
-    if problems:
-        return 1
-    print(f"{folder}: the manual as the repository has it, README.txt naming all there is")
-    return 0
+    return check_runs.report(manual_problems(folder, source) + readme_problems(folder, source),
+                             f"{folder}: the manual as the repository has it, README.txt naming all there is")
 
 
 if __name__ == "__main__":

@@ -26,6 +26,9 @@ std::string Utf16(const std::string& text) {
     return bytes;
 }
 
+// What Notepad writes before a text it saves as UTF-8.
+const std::string Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 struct Case {
     const char* name;
     std::string list;
@@ -34,7 +37,7 @@ struct Case {
 };
 
 const Case Cases[] = {
-    {"utf-8", "\xEF\xBB\xBF" "Brick Red\r\n", "Brick Red", ""},
+    {"utf-8", Utf8ByteOrderMark + "Brick Red\r\n", "Brick Red", ""},
     {"ansi", "Caf\xE9 Noir\r\n", "Caf\xE9 Noir", ""},
     {"unicode", Utf16("Brick Red\r\n"), nullptr, "No two-word name with capital initials in \"Colors.txt\"\n"},
 };

@@ -45,10 +45,10 @@ struct Translation {
 void CheckStrings(const std::vector<char>& info, Checks& checks) {
     Translation* translation = nullptr;
     UINT size = 0;
-    if (!checks.That(VerQueryValueA(info.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation),
-                                    &size) &&
-                         size == sizeof *translation,
-                     "not exactly one translation")) {
+    if (!checks.That(
+            VerQueryValueA(info.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &size) &&
+                size == sizeof *translation,
+            "not exactly one translation")) {
         return;
     }
     char block[64];
@@ -69,8 +69,8 @@ void CheckStrings(const std::vector<char>& info, Checks& checks) {
         const std::string path = block + std::string(string.name);
         const bool found = VerQueryValueA(info.data(), path.c_str(), reinterpret_cast<void**>(&value), &length);
         const std::string text = found ? std::string(value) : "(missing)";
-        checks.That(text == string.expected, std::string(string.name) + " is '" + text + "', not '" +
-                                                 string.expected + "'");
+        checks.That(text == string.expected,
+                    std::string(string.name) + " is '" + text + "', not '" + string.expected + "'");
     }
 }
 
