@@ -1,13 +1,16 @@
-# Builds the client project in msvc_project/ against the unpacked Windows
-# package with the stand-ins for Visual Studio's tools, in every
-# configuration, and runs each program in its output folder, where the
-# project's own build put brindle.dll (through $<TARGET_RUNTIME_DLLS>) and
-# Colors.txt. Fails unless find_package gave brindle.lib and the package's
-# brindle.dll in every configuration, the program imports brindle.dll, and
-# it released everything it got and left nothing behind.
-#   cmake -DSOURCE=<msvc_project> -DBINARY=<dir> -DPACKAGE=<unpacked package folder>
-#         -DMSVC_TARGET=<clang target> "-DSYSTEM_LIBRARIES=<kernel32.lib;...>"
-#         -DMAKE_PROGRAM=<ninja> -DOBJDUMP=<objdump> [-DWINE=<wine>] -P check_msvc_project.cmake
+# Builds a client project (msvc_project/ with the stand-ins for Visual
+# Studio's tools, mingw_project/ with MinGW-w64) against the unpacked
+# Windows package, in every configuration, and runs each program in its
+# output folder, where the project's own build put brindle.dll (through
+# $<TARGET_RUNTIME_DLLS>) and Colors.txt. Fails unless find_package gave the
+# import library expected and the package's brindle.dll in every
+# configuration, the program imports brindle.dll, and it released
+# everything it got and left nothing behind; and unless the program, run
+# without brindle.dll, ends as one whose DLL is missing.
+#   cmake -DSOURCE=<project> -DBINARY=<dir> -DPACKAGE=<unpacked package folder>
+#         -DTOOLCHAIN=<toolchain file> -DIMPORT_LIBRARY=<brindle.lib|libbrindle.dll.a> -DPROGRAM=<exe name>
+#         [-DMSVC_TARGET=<clang target> "-DSYSTEM_LIBRARIES=<kernel32.lib;...>"]
+#         -DMAKE_PROGRAM=<ninja> -DOBJDUMP=<objdump> [-DWINE=<wine>] -P check_client_project.cmake
 cmake_minimum_required(VERSION 3.25)
 set(configurations Release Debug RelWithDebInfo MinSizeRel)
 
@@ -16,12 +19,12 @@ set(configurations Release Debug RelWithDebInfo MinSizeRel)
 file(REMOVE_RECURSE ${BINARY})
 execute_process(
   COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -G "Ninja Multi-Config" -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}
-          "-DCMAKE_CONFIGURATION_TYPES=${configurations}" --toolchain ${SOURCE}/clang-cl.cmake
-          -DCMAKE_MAP_IMPORTED_CONFIG_RELWITHDEBINFO=RelWithDebInfo
-          -DBRINDLE_MSVC_TARGET=${MSVC_TARGET} -DCMAKE_PREFIX_PATH=${PACKAGE} "-DSYSTEM_LIBRARIES=${SYSTEM_LIBRARIES}"
+          "-DCMAKE_CONFIGURATION_TYPES=${configurations}" --toolchain ${TOOLCHAIN}
+          -DCMAKE_MAP_IMPORTED_CONFIG_RELWITHDEBINFO=RelWithDebInfo -DCMAKE_PREFIX_PATH=${PACKAGE}
+          -DBRINDLE_MSVC_TARGET=${MSVC_TARGET} "-DSYSTEM_LIBRARIES=${SYSTEM_LIBRARIES}" --no-warn-unused-cli
   OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-  message(FATAL_ERROR "configuring the MSVC-ABI project failed:\n${log}")
+  message(FATAL_ERROR "configuring ${SOURCE} failed:\n${log}")
 endif()
 
 set(problems "")
@@ -34,12 +37,12 @@ foreach(configuration IN LISTS configurations)
   endif()
 
   file(READ ${BINARY}/import-library-${configuration}.txt import_library)
-  if(NOT import_library STREQUAL "${PACKAGE}/lib/brindle.lib")
-    list(APPEND problems "${configuration}: Brindle::brindle linked ${import_library}, not the package's brindle.lib")
+  if(NOT import_library STREQUAL "${PACKAGE}/lib/${IMPORT_LIBRARY}")
+    list(APPEND problems "${configuration}: Brindle::brindle linked ${import_library}, not the package's ${IMPORT_LIBRARY}")
   endif()
 
   set(folder ${BINARY}/${configuration})
-  execute_process(COMMAND ${OBJDUMP} -p ${folder}/msvc_client.exe OUTPUT_VARIABLE headers)
+  execute_process(COMMAND ${OBJDUMP} -p ${folder}/${PROGRAM}.exe OUTPUT_VARIABLE headers)
   if(NOT headers MATCHES "DLL Name: brindle.dll")
     list(APPEND problems "${configuration}: the program does not import brindle.dll")
   endif()
@@ -54,7 +57,7 @@ foreach(configuration IN LISTS configurations)
   if(NOT status EQUAL 0)
     list(APPEND problems "${configuration}: the build did not put the package's brindle.dll beside the program")
   endif()
-  execute_process(COMMAND ${WINE} ${folder}/msvc_client.exe WORKING_DIRECTORY ${folder}
+  execute_process(COMMAND ${WINE} ${folder}/${PROGRAM}.exe WORKING_DIRECTORY ${folder}
     OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE status)
   string(STRIP "${output}" output)
   if(NOT status EQUAL 0)
@@ -69,8 +72,8 @@ endforeach()
 # the low byte, 53 (as README.txt says).
 set(alone ${BINARY}/without-dll)
 file(MAKE_DIRECTORY ${alone})
-file(COPY ${BINARY}/Release/msvc_client.exe ${BINARY}/Release/Colors.txt DESTINATION ${alone})
-execute_process(COMMAND ${WINE} ${alone}/msvc_client.exe WORKING_DIRECTORY ${alone}
+file(COPY ${BINARY}/Release/${PROGRAM}.exe ${BINARY}/Release/Colors.txt DESTINATION ${alone})
+execute_process(COMMAND ${WINE} ${alone}/${PROGRAM}.exe WORKING_DIRECTORY ${alone}
   OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE status)
 if(NOT status EQUAL 53)
   list(APPEND problems "without brindle.dll the program ended with ${status}, not 53 (0xC0000135)")
@@ -78,5 +81,5 @@ endif()
 
 if(problems)
   list(JOIN problems "\n  " text)
-  message(FATAL_ERROR "the MSVC-ABI project on the package:\n  ${text}")
+  message(FATAL_ERROR "${SOURCE} on the package:\n  ${text}")
 endif()
