@@ -13,8 +13,9 @@ debugger, without that debugger:
 - it agrees with item_types.hpp and struct_kinds.hpp: every type it names
   is an item record, sub-record or node they describe, every item type,
   sub-record and node of every structure kind has a view, and each item's
-  view shows its third field by the right name and in the right form (as
+  line shows its third field by the right name and in the right form (as
   text, through its pointer, or in place); compiled with a C++17 compiler.
+  Each view's line starts with its record's name, as the viewer's do.
 
 usage: check_debugger_view.py NATVIS INCLUDE_DIR --c "C COMPILER..." --cxx "C++ COMPILER..."
 Exit status: 0 passed, 1 failed, 2 bad usage."""
@@ -209,21 +210,26 @@ def compile_source(command, source, suffix, problems, what):
             problems.append(f"{what}:\n{result.stdout}{result.stderr}")
 
 
+# An item's line: its record, Id, Code and third field, as the viewer writes it.
+ITEM_LINE = re.compile(r"(\w+) \{\{ Id \{Id,s8\}, Code \{Code,d\}, (\w+) (.*) \}\}")
+
+
+def one_line(view):
+    """The view's DisplayString for the sound case, the one without a condition."""
+    return next((c.text.strip() for c in view.children if c.name == "DisplayString" and "Condition" not in c.attributes),
+                "")
+
+
 def item_view_claim(view):
-    """(third field, how it is held) as an item's view shows it, or None
-    for a view that is not one of an item."""
-    expand = next((c for c in view.children if c.name == "Expand"), None)
-    rows = [c for c in expand.children if c.name == "Item"] if expand else []
-    names = [row.attributes.get("Name") for row in rows]
-    if "Id" not in names or "Code" not in names:
+    """(third field, how it is held) as an item's line shows it: after ->
+    as a text or through its pointer, or held in place; None for a view
+    that is not one of an item."""
+    match = ITEM_LINE.fullmatch(one_line(view))
+    if not match:
         return None
-    third = next((n for n in names if n not in ("Id", "Code")), "")
-    display = next((c.text for c in view.children if c.name == "DisplayString" and "Condition" not in c.attributes), "")
-    if "{%s,s8}" % third in display:
-        return third, "OwnedText"
-    if "{*%s}" % third in display:
-        return third, "OwnedSubRecord"
-    return third, "InPlace"
+    _, third, shown = match.groups()
+    forms = {"-> {%s,s8}" % third: "OwnedText", "-> {*%s}" % third: "OwnedSubRecord", "{%s}" % third: "InPlace"}
+    return third, forms.get(shown, "in no form the viewer writes")
 
 
 def node_view_below(view):
@@ -276,6 +282,13 @@ def check(natvis, include, c_compiler, cxx_compiler):
     for number, view in enumerate(c for c in root.children if c.name == "Type"):
         names = [view.attributes["Name"]] + [c.attributes["Name"] for c in view.children if c.name == "AlternativeType"]
         views.append((view, names))
+        # Each line starts with its record's name, as the viewer's do.
+        if not one_line(view).startswith(names[0] + " ") or len(names) > 1:
+            problems.append(f"line {view.line}: the view of {' and '.join(names)} does not start its line with "
+                            "the one record's name")
+        claim = item_view_claim(view)
+        if claim and claim[1] not in ("OwnedText", "OwnedSubRecord", "InPlace"):
+            problems.append(f"line {view.line}: the view of {names[0]} shows its {claim[0]} {claim[1]}")
         block = Block()
         for child in view.children:
             if child.name != "AlternativeType":
@@ -287,8 +300,6 @@ def check(natvis, include, c_compiler, cxx_compiler):
             c_lines.append(f"void View{number}_{name}({name}* this) {{")
             c_block(block, set(), c_lines, 2)
             c_lines.append("}")
-    if problems:
-        return problems
 
     # An Exec or a list variable's start is an assignment, which sizeof
     # never runs.
