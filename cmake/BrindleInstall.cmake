@@ -18,6 +18,9 @@ install(TARGETS brindle EXPORT BrindleTargets
   FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
 if(BRINDLE_IMPORT_LIBRARY)
   install(FILES ${BRINDLE_IMPORT_LIBRARY} DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
+  # The package config's choice of brindle.lib for toolchains of the MSVC ABI.
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/BrindleConfigWindows.cmake DESTINATION ${BRINDLE_CMAKE_DIR}
+    COMPONENT Development)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/data/Colors.txt DESTINATION ${BRINDLE_DATA_DIR} COMPONENT Viewer)
 
@@ -67,12 +70,10 @@ install(FILES ${PROJECT_BINARY_DIR}/brindle.pc
   COMPONENT Development)
 
 # The packages are made only by Brindle's own build: a project that installs
-# Brindle with its own keeps its own CPack set-up.
-if(WIN32)
+# Brindle with its own keeps its own CPack set-up and its own top folder.
+if(PROJECT_IS_TOP_LEVEL AND WIN32)
   include(BrindleWindowsPackage)
-  if(PROJECT_IS_TOP_LEVEL)
-    include(BrindlePackage)
-  endif()
-elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND PROJECT_IS_TOP_LEVEL)
+  include(BrindlePackage)
+elseif(PROJECT_IS_TOP_LEVEL AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
   include(BrindleLinuxPackages)
 endif()
