@@ -6,7 +6,7 @@
 #include <new>
 
 #include "brindle/item_texts.hpp"
-#include "core/limits.h"
+#include "brindle/struct_kinds.hpp"
 
 namespace brindle::lib {
 namespace {

@@ -44,10 +44,4 @@ using ParsedArguments = std::variant<Request, HelpRequest, VersionRequest, Usage
 // passed on for it to report.
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments);
 
-// The help text, for --help.
-std::string HelpText();
-
-// The line that follows a usage error.
-inline constexpr char HelpPointer[] = "brindle: see brindle --help for the commands, options and exit statuses\n";
-
 } // namespace brindle::viewer

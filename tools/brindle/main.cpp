@@ -25,6 +25,7 @@
 #include "color_source.h"
 #include "dot_printer.h"
 #include "escape.h"
+#include "help_text.h"
 #include "item_view.h"
 #include "json_printer.h"
 #include "library_directory.h"
@@ -153,7 +154,7 @@ int Show(const StructRequest& request, Format format, ListForCall& list) {
 // Asks the library for the largest structure it builds from the list, in
 // child processes that find the list where the library looks for it.
 StructureCapacity AskLibrary(const ColorSource& source, std::size_t different) {
-    const int most = static_cast<int>(std::min<std::size_t>(different, MaxStructureItems));
+    const int most = static_cast<int>(std::min<std::size_t>(different, brindle::MaxItemCount));
     try {
         std::optional<LibraryDirectory> directory;
         if (source.origin != ColorOrigin::CurrentDirectory) directory.emplace(source.file);

@@ -15,6 +15,7 @@
 #include "brindle/detail/flat_table.hpp"
 #include "brindle/item_texts.hpp"
 #include "brindle/item_types.hpp"
+#include "brindle/struct_kinds.hpp"
 
 namespace brindle::detail::check {
 
@@ -109,11 +110,13 @@ inline std::string ItemLabel(std::string name, const char* id) {
 }
 
 inline std::string UnknownItemType(int itemType) {
-    return "unknown item type " + Number(itemType) + " (item types are 1 to 10)";
+    return "unknown item type " + Number(itemType) + " (item types are " + Number(FirstItemType) + " to " +
+           Number(LastItemType) + ")";
 }
 
 inline std::string UnknownStructKind(int structKind) {
-    return "unknown structure kind " + Number(structKind) + " (structure kinds are 1 to 5)";
+    return "unknown structure kind " + Number(structKind) + " (structure kinds are " + Number(FirstStructKind) +
+           " to " + Number(LastStructKind) + ")";
 }
 
 } // namespace brindle::detail::check
