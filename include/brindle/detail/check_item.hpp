@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,8 +62,11 @@ inline std::string SubRecordProblem(const char* field, const AbbrDate& date, Blo
 inline std::string SubRecordProblem(const char* field, const NameDate& date, Blocks& blocks) {
     if (date.Month == nullptr) return Within(field, "Month is null");
     if (!FirstHolder(blocks, date.Month)) return SharedPart(std::string(field) + "'s Month text");
-    const int month = MonthOfName(date.Month);
-    if (month == 0) return Within(field, "month " + Quoted(date.Month) + " is not one of \"January\" ... \"December\"");
+    const char* const names = "\"January\" ... \"December\"";
+    const std::optional<std::string_view> text = TextOfAtMost(date.Month, LongestMonthName());
+    if (!text) return Within(field, "month " + TooLong(date.Month, LongestMonthName(), names));
+    const int month = MonthOfName(*text);
+    if (month == 0) return Within(field, "month " + Quoted(*text) + " is not one of " + names);
     return Within(field, DateProblem(date.Day, month, date.Year));
 }
 
