@@ -221,6 +221,18 @@ def case_library_errors(viewer):
         check(out == (message + "\n").encode(), f"{arguments}: printed {out!r}, expected the library's {message!r}")
         check(err == b"", f"{arguments}: unexpected stderr {err!r}")
 
+    # Output that cannot be written, the library's failure line or the
+    # viewer's own, is said on standard error.
+    if os.path.exists("/dev/full"):
+        d = describe(viewer)
+        for arguments in (["item", str(max(d.types) + 1)], ["struct", "1", "1", str(d.max_count + 1)],
+                          ["item", "1"], ["struct", "2", "3", "4"], ["colors"], ["--help"]):
+            with open("/dev/full", "wb") as full:
+                result = subprocess.run(viewer.command + arguments, cwd=viewer.directory, stdout=full,
+                                        stderr=subprocess.PIPE, timeout=RUN_TIMEOUT)
+            check(result.returncode == 1 and result.stderr.endswith(b"brindle: cannot write the output\n"),
+                  f"{arguments} >/dev/full: exit {result.returncode}, stderr {result.stderr!r}")
+
     # Without "Colors.txt" anywhere the library cannot start.
     with tempfile.TemporaryDirectory() as alone, tempfile.TemporaryDirectory() as empty:
         status, out, err = Viewer(lone_viewer(viewer, alone), empty).run("struct", "1", "1", "1")

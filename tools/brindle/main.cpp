@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -68,6 +69,13 @@ int Finish(std::ostream& out) {
     return Failed;
 }
 
+// The library returned null after printing why on standard output, which
+// is lost when that output cannot be written.
+int LibraryFailed() {
+    if (std::ferror(stdout) != 0) std::cerr << "brindle: cannot write the output\n";
+    return Failed;
+}
+
 // The colour list as the library's "Colors.txt" for the one call the viewer
 // makes, and gone again as soon as that call has read it.
 class ListForCall {
@@ -119,7 +127,8 @@ int Show(const ItemRequest& request, Format format, ListForCall& list) {
     const std::unique_ptr<void, ItemReleaser> item(
         GetItem(request.itemType, request.id ? request.id->c_str() : nullptr), ItemReleaser{request.itemType});
     list.Called(!item);
-    if (!item || !Sound(brindle::CheckItem(request.itemType, item.get()))) return Failed;
+    if (!item) return LibraryFailed();
+    if (!Sound(brindle::CheckItem(request.itemType, item.get()))) return Failed;
     const ItemView view = ViewItem(request.itemType, item.get());
     switch (format) {
     case Format::Text: PrintItemText(std::cout, view); break;
@@ -134,9 +143,8 @@ int Show(const StructRequest& request, Format format, ListForCall& list) {
         brindle::GetStruct(request.structKind, request.itemType, request.count),
         StructureReleaser{request.structKind, request.itemType});
     list.Called(!root);
-    if (!root || !Sound(brindle::CheckStruct(request.structKind, request.itemType, root.get(), request.count))) {
-        return Failed;
-    }
+    if (!root) return LibraryFailed();
+    if (!Sound(brindle::CheckStruct(request.structKind, request.itemType, root.get(), request.count))) return Failed;
     const auto view = ViewStructure(request.structKind, request.itemType, root.get());
     if (!view) return Failed; // the library accepted a type the viewer does not know
     switch (format) {
