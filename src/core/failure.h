@@ -25,6 +25,7 @@ inline constexpr char NoDrawableId[] = "No two-word name with capital initials i
 inline constexpr char TooFewDistinctIds[] = "Too few different names in \"Colors.txt\" for this number of items";
 inline constexpr char UnknownFailure[] = "Unknown failure";
 inline constexpr char TooManyDuplicates[] = "Too many duplicate IDs drawn from \"Colors.txt\"";
+inline constexpr char TooManyNames[] = "Too many names in \"Colors.txt\": the drawable ones take more than 4 GiB";
 } // namespace message
 
 } // namespace brindle::lib
