@@ -136,6 +136,7 @@ BAD_USAGE = [
     ["struct", "1", "1", "1", "--format=svg"], ["struct", "1", "1", "1", "--format", "dot", "--format", "json"],
     ["struct", "1", "1", "1", "--colour"], ["struct", "1", "1", "1", "-x"], ["item", "1", "--colors"],
     ["colors", "a", "b"], ["colors", "a", "--colors", "b"], ["colors", "--format", "json"],
+    ["item", "1", "--no-build"], ["struct", "1", "1", "1", "--no-build"],
 ]
 
 # Bad usage that names what is wrong.
@@ -502,6 +503,13 @@ def case_colors(viewer):
             check(entry and fault in entry.group(0), f"colors: line {number} not reported with {fault!r}:\n{never}")
     for number, note in ((17, "over 1023 characters"), (18, "a NUL byte after 7 characters"), (21, "a tab")):
         check(re.search(rf"^  line {number}: .*{re.escape(note)}", report, re.M), f"colors: no note {note!r}")
+
+    # Without asking the library, the same report but for the largest structure.
+    status, skipped, err = colors_report(viewer, b"\n".join(line for line, _, _ in LINES) + b"\n", "--no-build")
+    check(status == 0 and err == b"" and "largest structure it fills: not asked (--no-build)\n" in skipped,
+          f"colors --no-build: exit {status}, stderr {err!r}:\n{skipped}")
+    check(re.sub(r"^largest structure it fills: .*$", "", skipped, flags=re.M) ==
+          re.sub(r"^largest structure it fills: .*$", "", report, flags=re.M), f"colors --no-build:\n{skipped}")
 
     # The library draws exactly these names from the same list.
     status, out, _ = viewer.run("struct", "1", "1", str(len(different)), "--format", "json", "--colors", "list.txt")

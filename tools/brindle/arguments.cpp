@@ -47,6 +47,8 @@ public:
                 if (format_) return UsageError{"--format given twice"};
                 format_ = FormatNamed(*value);
                 if (!format_) return UsageError{"unknown format \"" + *value + "\" (use text, dot or json)"};
+            } else if (argument == "--no-build") {
+                noBuild_ = true;
             } else if (OptionValue(arguments, k, "--colors", value)) {
                 if (!value || value->empty()) return UsageError{"--colors needs a FILE"};
                 if (colorsFile_) return UsageError{"--colors given twice"};
@@ -65,6 +67,7 @@ public:
         if (version_) return VersionRequest{};
         if (positional_.empty()) return UsageError{"missing command (item, struct or colors)"};
         const std::string& command = positional_.front();
+        if (noBuild_ && command != "colors") return UsageError{"--no-build is for colors, not " + command};
         if (command == "item") return ParseItem();
         if (command == "struct") return ParseStruct();
         if (command == "colors") return ParseColors();
@@ -121,7 +124,7 @@ private:
             if (colorsFile_) return UsageError{"colors takes its FILE once (as FILE or --colors FILE)"};
             colorsFile_ = positional_[1];
         }
-        return Make(ColorsRequest{});
+        return Make(ColorsRequest{!noBuild_});
     }
 
     // An optional minus sign and decimal digits, nothing else, within int.
@@ -145,6 +148,7 @@ private:
     std::optional<std::string> colorsFile_;
     bool help_ = false;
     bool version_ = false;
+    bool noBuild_ = false;
     std::optional<UsageError> error_;
 };
 

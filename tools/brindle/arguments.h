@@ -21,8 +21,12 @@ struct StructRequest {
     int count = 0;
 };
 
-// A check of a colour list, without calling the library.
-struct ColorsRequest {};
+// A check of a colour list; the library is called only to find the largest
+// structure it builds from the list, in a child process that holds the whole
+// list, unless that is skipped.
+struct ColorsRequest {
+    bool askLibrary = true;
+};
 
 struct Request {
     std::variant<ItemRequest, StructRequest, ColorsRequest> what;

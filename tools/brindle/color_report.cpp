@@ -86,6 +86,10 @@ void PrintCapacity(std::ostream& out, const ColorListCheck& check, const Structu
         out << "none (no name can be drawn)\n";
         return;
     }
+    if (std::holds_alternative<NotAsked>(capacity)) {
+        out << "not asked (--no-build)\n";
+        return;
+    }
     if (const auto* unknown = std::get_if<std::string>(&capacity)) {
         out << "not known (" << *unknown << ")\n";
         return;

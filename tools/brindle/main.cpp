@@ -172,7 +172,7 @@ StructureCapacity AskLibrary(const ColorSource& source, std::size_t different) {
     }
 }
 
-int CheckColors(const std::optional<ColorSource>& source) {
+int CheckColors(const std::optional<ColorSource>& source, const ColorsRequest& request) {
     if (!source) {
         std::cerr << "brindle: no colour list: no Colors.txt in the current directory, beside the program or "
                      "installed\n";
@@ -194,8 +194,9 @@ int CheckColors(const std::optional<ColorSource>& source) {
         return Failed;
     }
     const ColorListCheck check = checker.Finish();
-    const StructureCapacity capacity =
-        check.drawable == 0 ? StructureCapacity(LargestBuild{}) : AskLibrary(*source, check.different);
+    const StructureCapacity capacity = check.drawable == 0   ? StructureCapacity(LargestBuild{})
+                                       : !request.askLibrary ? StructureCapacity(NotAsked{})
+                                                             : AskLibrary(*source, check.different);
     PrintColorReport(std::cout, source->file.string(), check, capacity);
     const int status = Finish(std::cout);
     return status == Printed && check.drawable == 0 ? Failed : status;
@@ -207,7 +208,7 @@ int Run(const Request& request) {
     if (source) {
         if (const std::string note = SourceNote(*source); !note.empty()) std::cerr << note << '\n';
     }
-    if (std::holds_alternative<ColorsRequest>(request.what)) return CheckColors(source);
+    if (const auto* colors = std::get_if<ColorsRequest>(&request.what)) return CheckColors(source, *colors);
 
     ListForCall list(source);
     if (!list.Prepare()) return Failed;
