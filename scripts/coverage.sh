@@ -12,7 +12,13 @@ cd "$(dirname "$0")/.."
 ensure_googletest || { echo "GoogleTest missing: the tests cannot be built"; exit $SKIP; }
 ensure_packages gcovr gcovr || exit $SKIP
 configure_and_build coverage
-# Counts of this run only.
+# Counts of this run only, from the objects this build has: an object that
+# no longer belongs to the build (its source moved to another target) is
+# removed, and so are the notes it leaves, which gcovr would read.
+ninja -C build/coverage -t cleandead >/dev/null
+find build/coverage -name '*.gcno' | while IFS= read -r notes; do
+  [ -e "${notes%.gcno}.o" ] || rm -f "$notes"
+done
 find build/coverage -name '*.gcda' -delete
 ctest --preset coverage -j "$(jobs)"
 mkdir -p build/coverage/coverage
