@@ -86,6 +86,22 @@ bool NamesFunction(const Image& image, Thunk thunk, const char* name) noexcept {
     return imported != nullptr && std::strcmp(imported, name) == 0;
 }
 
+// The import directory's entries, up to the one that ends it.
+struct ImportDescriptors {
+    const IMAGE_IMPORT_DESCRIPTOR* first = nullptr;
+    DWORD count = 0;
+};
+
+ImportDescriptors DescriptorsOf(const Image& image) noexcept {
+    const IMAGE_DATA_DIRECTORY directory = image.ImportDirectory();
+    const DWORD listed = directory.Size / sizeof(IMAGE_IMPORT_DESCRIPTOR);
+    ImportDescriptors descriptors;
+    descriptors.first = image.At<IMAGE_IMPORT_DESCRIPTOR>(directory.VirtualAddress, listed);
+    if (descriptors.first == nullptr) return {};
+    while (descriptors.count < listed && descriptors.first[descriptors.count].Name != 0) ++descriptors.count;
+    return descriptors;
+}
+
 } // namespace
 
 bool ReadFingerprint(HMODULE module, ImageFingerprint& fingerprint) noexcept {
@@ -104,13 +120,9 @@ bool ReadFingerprint(HMODULE module, ImageFingerprint& fingerprint) noexcept {
 ImportedFunction FindImport(HMODULE module, const char* name) noexcept {
     const Image image(module);
     if (!image.valid()) return {};
-    const IMAGE_DATA_DIRECTORY directory = image.ImportDirectory();
-    const DWORD count = directory.Size / sizeof(IMAGE_IMPORT_DESCRIPTOR);
-    const auto* descriptors = image.At<IMAGE_IMPORT_DESCRIPTOR>(directory.VirtualAddress, count);
-    if (descriptors == nullptr) return {};
-
-    for (DWORD d = 0; d < count && descriptors[d].Name != 0; ++d) {
-        const IMAGE_IMPORT_DESCRIPTOR& descriptor = descriptors[d];
+    const ImportDescriptors descriptors = DescriptorsOf(image);
+    for (DWORD d = 0; d < descriptors.count; ++d) {
+        const IMAGE_IMPORT_DESCRIPTOR& descriptor = descriptors.first[d];
         // The names are in the lookup table; the address table the loader
         // filled holds addresses. Without a lookup table the names are lost.
         const DWORD lookup = descriptor.OriginalFirstThunk;
@@ -128,6 +140,23 @@ ImportedFunction FindImport(HMODULE module, const char* name) noexcept {
         }
     }
     return {};
+}
+
+DWORD ImportedDllCount(HMODULE module) noexcept {
+    const Image image(module);
+    return image.valid() ? DescriptorsOf(image).count : 0;
+}
+
+ImportedFunction FirstImportFrom(HMODULE module, DWORD index) noexcept {
+    const Image image(module);
+    if (!image.valid()) return {};
+    const ImportDescriptors descriptors = DescriptorsOf(image);
+    if (index >= descriptors.count) return {};
+    const IMAGE_IMPORT_DESCRIPTOR& descriptor = descriptors.first[index];
+    const auto* slot = descriptor.FirstThunk == 0 ? nullptr : image.At<Thunk>(descriptor.FirstThunk);
+    const char* dll = image.TextAt(descriptor.Name);
+    if (slot == nullptr || slot->u1.Function == 0 || dll == nullptr) return {};
+    return {reinterpret_cast<const void* const*>(slot), dll};
 }
 
 } // namespace brindle::lib

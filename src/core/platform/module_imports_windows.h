@@ -39,4 +39,10 @@ struct ImportedFunction {
 // when the module imports no such function by name.
 ImportedFunction FindImport(HMODULE module, const char* name) noexcept;
 
+// The DLLs the module imports from, numbered from 0 in the order of its
+// import directory, and the first function it imports from the index-th,
+// by name or by ordinal (a null slot when that entry is damaged or empty).
+DWORD ImportedDllCount(HMODULE module) noexcept;
+ImportedFunction FirstImportFrom(HMODULE module, DWORD index) noexcept;
+
 } // namespace brindle::lib
