@@ -86,7 +86,8 @@ static int Run(void) {
     const Dword folder = GetTempPathA(260, path);
     if (folder == 0 || folder > 260) return 1;
     {
-        static const char name[] = "brindle-failure-line-stdio-only.txt";
+        /* One file per runtime: both programs may run at once. */
+        static const char name[] = "brindle-failure-line-stdio-only-" BRINDLE_TEST_CLIENT_NAME ".txt";
         unsigned long i;
         for (i = 0; i < sizeof name; ++i) path[folder + i] = name[i];
     }
