@@ -1,6 +1,7 @@
 #include "core/platform/module_imports_windows.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace brindle::lib {
@@ -41,6 +42,7 @@ public:
     }
 
     bool valid() const noexcept { return headers_ != nullptr; }
+    const unsigned char* base() const noexcept { return base_; }
     const IMAGE_FILE_HEADER& file() const noexcept { return headers_->FileHeader; }
     const IMAGE_OPTIONAL_HEADER& optional() const noexcept { return headers_->OptionalHeader; }
 
@@ -48,6 +50,14 @@ public:
     IMAGE_DATA_DIRECTORY ImportDirectory() const noexcept {
         if (optional().NumberOfRvaAndSizes <= IMAGE_DIRECTORY_ENTRY_IMPORT) return {};
         return optional().DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    }
+
+    // The section table, which follows the optional header; null if it does
+    // not lie wholly inside the image.
+    const IMAGE_SECTION_HEADER* Sections() const noexcept {
+        const auto headersAt = static_cast<DWORD>(reinterpret_cast<const unsigned char*>(headers_) - base_);
+        const DWORD at = headersAt + DWORD{offsetof(NtHeaders, OptionalHeader)} + file().SizeOfOptionalHeader;
+        return At<IMAGE_SECTION_HEADER>(at, file().NumberOfSections);
     }
 
     template <class T>
@@ -157,6 +167,24 @@ ImportedFunction FirstImportFrom(HMODULE module, DWORD index) noexcept {
     const char* dll = image.TextAt(descriptor.Name);
     if (slot == nullptr || slot->u1.Function == 0 || dll == nullptr) return {};
     return {reinterpret_cast<const void* const*>(slot), dll};
+}
+
+const void* SectionStart(HMODULE module, const void* address) noexcept {
+    const Image image(module);
+    if (!image.valid()) return nullptr;
+    const IMAGE_SECTION_HEADER* sections = image.Sections();
+    if (sections == nullptr) return nullptr;
+    const auto base = reinterpret_cast<std::uintptr_t>(image.base());
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    if (at < base || at - base >= image.optional().SizeOfImage) return nullptr;
+    const auto rva = static_cast<DWORD>(at - base);
+    for (WORD s = 0; s < image.file().NumberOfSections; ++s) {
+        const IMAGE_SECTION_HEADER& section = sections[s];
+        if (rva >= section.VirtualAddress && rva - section.VirtualAddress < section.Misc.VirtualSize) {
+            return image.base() + section.VirtualAddress;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace brindle::lib

@@ -1,6 +1,6 @@
-// Reading a loaded module's headers and import directory. Every read is
-// checked against the module's image, so a damaged or unusual image gives
-// "nothing found" rather than a fault.
+// Reading a loaded module's headers, sections and import directory. Every
+// read is checked against the module's image, so a damaged or unusual image
+// gives "nothing found" rather than a fault.
 #pragma once
 
 #include <windows.h>
@@ -44,5 +44,8 @@ ImportedFunction FindImport(HMODULE module, const char* name) noexcept;
 // by name or by ordinal (a null slot when that entry is damaged or empty).
 DWORD ImportedDllCount(HMODULE module) noexcept;
 ImportedFunction FirstImportFrom(HMODULE module, DWORD index) noexcept;
+
+// The start of the module's section that holds address; null when none does.
+const void* SectionStart(HMODULE module, const void* address) noexcept;
 
 } // namespace brindle::lib

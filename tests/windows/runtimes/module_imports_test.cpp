@@ -210,6 +210,15 @@ void ThisProgram(Checks& checks) {
             holder == GetModuleHandleA("msvcrt.dll");
     }
     checks.That(msvcrtFirst, "no first import of this program from msvcrt.dll found in msvcrt.dll");
+
+    // The section of this program's code, and none for what lies outside it.
+    const auto* code = reinterpret_cast<const unsigned char*>(reinterpret_cast<const void*>(&ThisProgram));
+    const auto* section = static_cast<const unsigned char*>(lib::SectionStart(self, code));
+    MEMORY_BASIC_INFORMATION region{};
+    checks.That(section != nullptr && section <= code && VirtualQuery(code, &region, sizeof region) != 0 &&
+                    region.AllocationBase == self && (region.Protect & (PAGE_EXECUTE_READ | PAGE_EXECUTE)) != 0,
+                "the section of this program's code not found");
+    checks.That(lib::SectionStart(self, &region) == nullptr, "a section found for the stack");
     lib::ImageFingerprint fingerprint;
     checks.That(lib::ReadFingerprint(self, fingerprint) && fingerprint.sizeOfImage > 0,
                 "no fingerprint of this program");
