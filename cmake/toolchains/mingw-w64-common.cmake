@@ -14,8 +14,13 @@ set(CMAKE_C_COMPILER ${BRINDLE_MINGW_TRIPLE}-gcc-${BRINDLE_MINGW_THREADS})
 set(CMAKE_CXX_COMPILER ${BRINDLE_MINGW_TRIPLE}-g++-${BRINDLE_MINGW_THREADS})
 set(CMAKE_RC_COMPILER ${BRINDLE_MINGW_TRIPLE}-windres)
 
-# Headers and libraries come from the target's root only; programs from the host.
-set(CMAKE_FIND_ROOT_PATH /usr/${BRINDLE_MINGW_TRIPLE})
+# Headers, libraries and CMake packages come from the target's roots only;
+# programs from the host. Each folder of CMAKE_PREFIX_PATH (given on the
+# command line or in the environment, such as an unpacked Windows package of
+# Brindle) is a root of its own, so that find_package finds what a consumer
+# points it at, as without these files.
+file(TO_CMAKE_PATH "$ENV{CMAKE_PREFIX_PATH}" brindle_environment_prefixes)
+set(CMAKE_FIND_ROOT_PATH /usr/${BRINDLE_MINGW_TRIPLE} ${CMAKE_PREFIX_PATH} ${brindle_environment_prefixes})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
