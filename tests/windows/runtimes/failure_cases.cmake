@@ -80,6 +80,18 @@ elseif(BRINDLE_WINE OR NOT CMAKE_CROSSCOMPILING)
   endforeach()
 endif()
 
+# A process without a thread-local storage index left when the library
+# first throws.
+add_executable(brindle_no_tls_index no_tls_index_client.cpp)
+target_compile_definitions(brindle_no_tls_index PRIVATE BRINDLE_TEST_CLIENT_NAME="MinGW-w64 msvcrt")
+target_include_directories(brindle_no_tls_index PRIVATE ${PROJECT_SOURCE_DIR}/include)
+target_link_libraries(brindle_no_tls_index PRIVATE brindle brindle_windows_client_support)
+target_link_options(brindle_no_tls_index PRIVATE -static)
+brindle_warnings(brindle_no_tls_index)
+if(BRINDLE_WINE OR NOT CMAKE_CROSSCOMPILING)
+  add_test(NAME windows.no-tls-index-left COMMAND ${BRINDLE_WINE} $<TARGET_FILE:brindle_no_tls_index>)
+endif()
+
 # A program that prints through its C runtime's stdio but imports no free:
 # its line goes through that runtime's stdout, on either runtime.
 foreach(runtime msvcrt ucrt)
