@@ -7,8 +7,10 @@
 // be nothing to allocate it from and the process would end. So a thread's
 // first call throws and catches once, while there is memory, and remembers
 // that in a thread-local slot of the system's own, which takes no memory.
-// When even that rehearsal cannot be afforded, the call fails as out of
-// memory without a throw, and the thread's next call tries again.
+// The first throw after the DLL is loaded also takes a thread-local storage
+// index of the process for good, and ends the process when there is none.
+// When the rehearsal cannot be afforded, the call fails as out of memory
+// without a throw, and the thread's next call tries again.
 #include <windows.h>
 
 #include <cstdlib>
@@ -48,6 +50,23 @@ private:
 
 RehearsedThreads Rehearsed;
 
+// Whether a throw was rehearsed since the DLL was loaded: from then on the
+// runtime's thread-local storage has the index it needs.
+bool RehearsedSinceLoad = false;
+
+// Room for a rehearsal: its memory, from the same C runtime's heap it
+// allocates from, and before the first one a free index.
+bool RoomToRehearse() noexcept {
+    void* room = std::malloc(RehearsalRoom);
+    if (room == nullptr) return false;
+    std::free(room);
+    if (RehearsedSinceLoad) return true;
+    const DWORD index = TlsAlloc();
+    if (index == TLS_OUT_OF_INDEXES) return false;
+    TlsFree(index);
+    return true;
+}
+
 // Kept out of line, so that the throw is really made and caught.
 __attribute__((noinline)) void Rehearse() noexcept {
     try {
@@ -60,11 +79,9 @@ __attribute__((noinline)) void Rehearse() noexcept {
 
 bool ReadyToThrow() noexcept {
     if (Rehearsed.Contains()) return true;
-    // The same C runtime's heap the rehearsal allocates from.
-    void* room = std::malloc(RehearsalRoom);
-    if (room == nullptr) return false;
-    std::free(room);
+    if (!RoomToRehearse()) return false;
     Rehearse();
+    RehearsedSinceLoad = true;
     Rehearsed.Add();
     return true;
 }
