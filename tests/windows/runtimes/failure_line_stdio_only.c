@@ -9,6 +9,7 @@
 #include <io.h>
 #include <malloc.h>
 #include <stdio.h>
+#include <string.h>
 #include <sys/stat.h>
 
 #include "brindle.h"
@@ -22,21 +23,6 @@ static const Handle InvalidHandle = (Handle)-1;
 static const char Expected[] = "before\nIllegal item type\nbetween\nafter\n";
 
 typedef void(__cdecl* Release)(void* block);
-
-static unsigned long Length(const char* text) {
-    unsigned long length = 0;
-    while (text[length] != '\0') ++length;
-    return length;
-}
-
-static int Same(const char* a, unsigned long aLength, const char* b, unsigned long bLength) {
-    unsigned long i;
-    if (aLength != bLength) return 0;
-    for (i = 0; i < aLength; ++i) {
-        if (a[i] != b[i]) return 0;
-    }
-    return 1;
-}
 
 /* The calls, with descriptor 1 on the file at path; gives the checks that
  * failed, the captured text aside. */
@@ -61,7 +47,7 @@ static int PrintAroundCalls(const char* path) {
     if (GetItem(0, NULL) != NULL) failed |= 2;
     fputs("between\n", stdout);
     item = (Item1*)GetItem(1, NULL);
-    if (item == NULL || _msize(item) != sizeof *item || _msize(item->Id) != Length(item->Id) + 1) failed |= 4;
+    if (item == NULL || _msize(item) != sizeof *item || _msize(item->Id) != strlen(item->Id) + 1) failed |= 4;
     if (item != NULL) {
         release(item->Clock);
         release(item->Id);
@@ -98,7 +84,7 @@ static int Run(void) {
     ReadFile(file, captured, sizeof captured - 1, &got, NULL);
     CloseHandle(file);
     DeleteFileA(path);
-    if (!Same(captured, got, Expected, sizeof Expected - 1)) {
+    if (got != sizeof Expected - 1 || memcmp(captured, Expected, got) != 0) {
         failed = 1;
         WriteLine("the runtime's stdout did not get exactly the failure line between the program's own:");
         captured[got] = '\0';
