@@ -69,10 +69,14 @@ const void* TablesRegisteredElsewhere() noexcept {
 
 class OwnUnwindTables {
 public:
+    // Without a libgcc DLL that knows the tables, the start-up code gave
+    // them to the DLL's own unwinder, which is not asked then: its first
+    // search sorts its whole table, better left to the first throw.
     OwnUnwindTables() noexcept {
-        if (OwnUnwinderKnowsThisDll()) return;
-        tables_ = TablesRegisteredElsewhere();
-        if (tables_ != nullptr) __register_frame_info(tables_, record_);
+        const void* tables = TablesRegisteredElsewhere();
+        if (tables == nullptr || OwnUnwinderKnowsThisDll()) return;
+        tables_ = tables;
+        __register_frame_info(tables_, record_);
     }
     ~OwnUnwindTables() {
         if (tables_ != nullptr) __deregister_frame_info(tables_);
