@@ -76,7 +76,9 @@ ${about}
 This package holds the headers: the C declarations of the functions,
 records and nodes, and the C++17 helpers that release and check what the
 library hands out. It also holds the CMake package (find_package(Brindle))
-and brindle.pc for pkg-config.")
+and brindle.pc for pkg-config; libbrindle-c, with which C programs
+release and check (brindle-c.pc, Brindle::c); and the views for gdb,
+which loads them by itself, and lldb.")
 
   set(CPACK_COMPONENT_VIEWER_DEPENDS Runtime)
   set(CPACK_DEBIAN_VIEWER_PACKAGE_NAME brindle)
