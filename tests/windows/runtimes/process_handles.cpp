@@ -2,54 +2,30 @@
 
 #include <windows.h>
 
-#include <cstddef>
 #include <vector>
 
 namespace brindle::client_test {
 namespace {
 
-// NtQuerySystemInformation's SystemHandleInformation: one entry per handle
-// of every process, the owner's identifier cut to 16 bits.
-constexpr ULONG SystemHandleInformation = 16;
-constexpr LONG InfoLengthMismatch = static_cast<LONG>(0xC0000004);
-
-struct HandleEntry {
-    USHORT process;
-    USHORT creatorBackTrace;
-    UCHAR objectType;
-    UCHAR attributes;
-    USHORT value;
-    PVOID object;
-    ULONG grantedAccess;
-};
-
-struct HandleTable {
-    ULONG count;
-    HandleEntry entries[1];
-};
-
-using QuerySystemInformation = LONG(WINAPI*)(ULONG what, PVOID buffer, ULONG size, PULONG needed);
+// Handle values are multiples of 4, the lowest free one given out first;
+// past this many values without a handle there is none.
+constexpr ULONG_PTR HandleStep = 4;
+constexpr ULONG_PTR EnoughMisses = 4096;
 
 } // namespace
 
 long CountProcessHandles() {
-    const auto query = reinterpret_cast<QuerySystemInformation>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQuerySystemInformation")));
-    if (query == nullptr) return -1;
-    std::vector<unsigned char> buffer(std::size_t{1} << 16);
-    LONG status = 0;
-    ULONG needed = 0;
-    while ((status = query(SystemHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), &needed)) ==
-           InfoLengthMismatch) {
-        buffer.resize(buffer.size() * 2);
-    }
-    if (status != 0) return -1;
-    const auto* table = reinterpret_cast<const HandleTable*>(buffer.data());
-    const std::size_t room = (buffer.size() - offsetof(HandleTable, entries)) / sizeof(HandleEntry);
-    if (table->count > room) return -1;
-    const auto self = static_cast<USHORT>(GetCurrentProcessId());
     long count = 0;
-    for (ULONG i = 0; i < table->count; ++i) count += table->entries[i].process == self ? 1 : 0;
+    ULONG_PTR misses = 0;
+    for (ULONG_PTR value = HandleStep; misses < EnoughMisses; value += HandleStep) {
+        DWORD flags = 0;
+        if (GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags)) {
+            ++count;
+            misses = 0;
+        } else {
+            ++misses;
+        }
+    }
     return count;
 }
 

@@ -1,12 +1,13 @@
 // What a process holds besides memory: its kernel handles, and the
-// thread-local storage indexes it has left. GetProcessHandleCount gives 0
-// under Wine, so the handles are counted in the system's table of all
-// handles, which Wine keeps as Windows does.
+// thread-local storage indexes it has left.
 #pragma once
 
 namespace brindle::client_test {
 
-// The handles this process holds; -1 when the system's table cannot be read.
+// The handles this process holds. GetProcessHandleCount gives 0 under
+// Wine, and the system's table of every process's handles
+// (NtQuerySystemInformation) brings Wine's server down when processes
+// start while it is read; so each handle value is asked about in turn.
 long CountProcessHandles();
 
 // How many more thread-local storage indexes TlsAlloc would give.
