@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <ostream>
 
+#include "brindle/item_types.hpp"
+#include "brindle/struct_kinds.hpp"
 #include "names.h"
 
 namespace brindle::bench {
@@ -23,6 +26,9 @@ constexpr double StructToLimitTarget = 1.3;
 // source is cheaper now: the target is three quarters of it.
 constexpr double GetItemToFloorBefore[] = {0.171, 0.162, 0.158, 0.172, 0.158, 0.154, 0.163, 0.158, 0.165, 0.163};
 constexpr double GetItemToFloorBeforeWithTz[] = {0.329, 0.305, 0.295, 0.327, 0.302, 0.300, 0.320, 0.298, 0.309, 0.306};
+constexpr auto ItemTypes = static_cast<std::size_t>(LastItemType - FirstItemType + 1);
+static_assert(std::size(GetItemToFloorBefore) == ItemTypes && std::size(GetItemToFloorBeforeWithTz) == ItemTypes,
+              "a measured ratio for every item type");
 constexpr double GetItemShareOfBefore = 0.75;
 constexpr double LinearTarget = 1.3;
 constexpr double SparseToDenseTarget = 1.3;
@@ -33,7 +39,7 @@ bool TzSet() { return std::getenv("TZ") != nullptr; }
 double FloorTarget() { return TzSet() ? StructToFloorTargetWithTz : StructToFloorTarget; }
 // Measured with TZ=Europe/Berlin where TZ is set.
 double GetItemBefore(int itemType) {
-    const auto index = static_cast<std::size_t>(itemType - 1);
+    const auto index = static_cast<std::size_t>(itemType - FirstItemType);
     return TzSet() ? GetItemToFloorBeforeWithTz[index] : GetItemToFloorBefore[index];
 }
 
@@ -41,6 +47,16 @@ std::string Fixed(double value, int decimals) {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
+}
+
+// The head of a table with a row per item type and a column per kind.
+std::string StructTableHeader() {
+    std::string names = "| item type |", rule = "|---|";
+    for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
+        names += " GetStruct" + std::to_string(kind) + " |";
+        rule += "---|";
+    }
+    return names + "\n" + rule + "\n";
 }
 
 double Median(std::vector<double> values) {
@@ -136,13 +152,10 @@ std::string RatioReporter::Judged(std::optional<double> ratio, double target) {
 
 void RatioReporter::PrintStructureTable(std::ostream& out, const std::string& title, Reference reference,
                                         double target) {
-    out << "\n"
-        << title << " (target <= " << Fixed(target, 2) << "):\n\n"
-        << "| item type | GetStruct1 | GetStruct2 | GetStruct3 | GetStruct4 | GetStruct5 |\n"
-        << "|---|---|---|---|---|---|\n";
+    out << "\n" << title << " (target <= " << Fixed(target, 2) << "):\n\n" << StructTableHeader();
     for (const int type : StructItemTypes) {
         out << "| " << type;
-        for (int kind = 1; kind <= 5; ++kind)
+        for (int kind = FirstStructKind; kind <= LastStructKind; ++kind)
             out << " | " << Judged((this->*reference)(StructName(kind, type, 100)), target);
         out << " |\n";
     }
@@ -158,11 +171,10 @@ void RatioReporter::PrintStructureRatios(std::ostream& out) {
 
     out << "\nPer-item cost at 100 items / at 10 items, each against its floor (target <= " << Fixed(LinearTarget, 1)
         << "):\n\n"
-        << "| item type | GetStruct1 | GetStruct2 | GetStruct3 | GetStruct4 | GetStruct5 |\n"
-        << "|---|---|---|---|---|---|\n";
+        << StructTableHeader();
     for (const int type : StructItemTypes) {
         out << "| " << type;
-        for (int kind = 1; kind <= 5; ++kind) {
+        for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
             const auto at100 = VersusFloor(StructName(kind, type, 100));
             const auto at10 = VersusFloor(StructName(kind, type, 10));
             out << " | " << Judged(at100 && at10 ? std::optional<double>(*at100 / *at10) : std::nullopt, LinearTarget);
@@ -202,7 +214,7 @@ void RatioReporter::PrintItemRatios(std::ostream& out) {
            "limit / the floor, and allocations per item (owned by the item + short-lived):\n\n"
         << "| item type | GetItem / floor beside it | target | GetItem / limit beside it | limit / floor | GetItem "
            "allocations | floor allocations |\n|---|---|---|---|---|---|---|\n";
-    for (int type = 1; type <= 10; ++type) {
+    for (int type = FirstItemType; type <= LastItemType; ++type) {
         const auto ratio = VersusFloor(GetItemName(type));
         const auto toLimit = VersusLimit(GetItemName(type));
         const auto limitToFloor = Ratio(LimitName(type), FloorName(type));
@@ -220,11 +232,10 @@ void RatioReporter::PrintItemRatios(std::ostream& out) {
 void RatioReporter::PrintAllocations(std::ostream& out) {
     out << "\nAllocations per item in structures of 100 items, owned by the structure (items, nodes,\n"
         << "tables) + short-lived (mostly the items of duplicate draws, built and dropped):\n\n"
-        << "| item type | GetStruct1 | GetStruct2 | GetStruct3 | GetStruct4 | GetStruct5 |\n"
-        << "|---|---|---|---|---|---|\n";
+        << StructTableHeader();
     for (const int type : StructItemTypes) {
         out << "| " << type;
-        for (int kind = 1; kind <= 5; ++kind) {
+        for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
             const auto measured = Typical(StructName(kind, type, 100));
             out << " | ";
             if (!measured) {

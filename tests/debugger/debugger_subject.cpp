@@ -11,6 +11,7 @@
 #include <string>
 
 #include "brindle.h"
+#include "brindle/item_types.hpp"
 #include "brindle/release.hpp"
 #include "brindle/struct_kinds.hpp"
 #include "item_text.h"
@@ -51,7 +52,7 @@ std::string Cast(int type) { return "((Item" + std::to_string(type) + "*)root)";
 // Every item type: the item's line; its third field's sub-record alone; and
 // a chain of two, the second shown below the first.
 void Items() {
-    for (int type = 1; type <= 10; ++type) {
+    for (int type = brindle::FirstItemType; type <= brindle::LastItemType; ++type) {
         void* item = GetItem(type, nullptr);
         const ItemView view = ViewItem(type, item);
         Inspect("print", "*" + Cast(type), ItemLine(view), item);
@@ -84,8 +85,8 @@ void Items() {
 // Every kind of every item type, and an empty one; with a look at the
 // first node's printer.
 void Structures() {
-    for (int kind = 1; kind <= 5; ++kind) {
-        for (int type = 1; type <= 10; ++type) {
+    for (int kind = brindle::FirstStructKind; kind <= brindle::LastStructKind; ++kind) {
+        for (int type = brindle::FirstItemType; type <= brindle::LastItemType; ++type) {
             void* root = brindle::GetStruct(kind, type, 12);
             const std::string numbers = ' ' + std::to_string(kind) + ' ' + std::to_string(type);
             Inspect("show", "root" + numbers, Show(kind, type, root), root);
@@ -93,8 +94,8 @@ void Structures() {
                 const StructureView view = *ViewStructure(kind, type, root);
                 if (view.firstIsTable) {
                     letterTable = static_cast<LetterTable*>(root);
-                    Inspect("print", "*letterTable", "LetterTable, " + std::to_string(view.first.size()) +
-                            " of 26 slots used", root);
+                    Inspect("print", "*letterTable",
+                            "LetterTable, " + std::to_string(view.first.size()) + " of 26 slots used", root);
                 } else {
                     Inspect("print", "*(" + view.firstForm + "*)root", view.firstForm + ' ' + view.first[0].letter,
                             root);
