@@ -40,7 +40,7 @@ Time Time::RandomTime(CalendarDraws& draws) {
     last.tm_min = 59;
     last.tm_sec = 59;
 
-    const auto [from, to] = TimeDrawBounds.Seconds(first, last, draws.Zone());
+    const auto [from, to] = TimeDrawBounds.Between(first, last, draws.Zone());
     const std::int64_t drawn = DrawSecondBetween(from, to, draws);
     const std::tm local = LocalFromSeconds(drawn);
     return Time(local.tm_hour, local.tm_min, local.tm_sec);

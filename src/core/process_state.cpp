@@ -8,6 +8,7 @@
 
 #include "calendar/dates.h"
 #include "calendar/local_bounds.h"
+#include "calendar/local_days.h"
 #include "calendar/local_zone.h"
 #include "calendar/text_stream.h"
 
@@ -22,8 +23,8 @@ NamePool ColorPool;
 std::stringstream TextStream = NewTextStream();
 const Date FirstDate(1, 1, 2019);
 const Date LastDate(31, 12, 2019);
-LocalBounds TimeDrawBounds;
-LocalBounds DateDrawBounds;
+LocalBounds TimeDrawBounds(SecondsFromLocalTimes, true);
+LocalBounds DateDrawBounds(SecondsOfDays, false);
 LocalZone FollowedZone;
 
 bool Initialised = false;
