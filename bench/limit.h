@@ -4,8 +4,9 @@
 // localtime, and for the drawn second one read of the cheapest source a
 // draw may take its seed from (the library's own choice: the processor's
 // random-number instruction where it has one) and the first output of a
-// fresh MT19937 engine whose seeding chain runs side by side with fifteen
-// others (the library's own passes, the best this processor runs). The two
+// fresh MT19937 engine whose seeding chain runs side by side with those of
+// as many other draws as the library's passes take at once (the best this
+// processor runs). The two
 // bounds of the draw are converted once, when the builder is made.
 //
 // Beside a structure the limit's items are filed into a structure of the
