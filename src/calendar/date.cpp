@@ -11,6 +11,7 @@
 #include "calendar/calendar_draws.h"
 #include "calendar/local_bounds.h"
 #include "calendar/local_clock.h"
+#include "calendar/local_times.h"
 #include "calendar/plain_text.h"
 #include "calendar/second_draw.h"
 
@@ -76,7 +77,7 @@ Date Date::RandomDate(const Date& first, const Date& last, CalendarDraws& draws)
     auto [from, to] = DateDrawBounds.Between(lower, upper, draws.Zone());
     if (to < from) std::swap(from, to);
 
-    const std::tm local = LocalFromSeconds(DrawSecondBetween(from, to, draws));
+    const std::tm local = DrawnLocalTimes.Convert(DrawSecondBetween(from, to, draws), draws.Zone().Key());
     return Date(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
 }
 

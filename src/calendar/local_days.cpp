@@ -2,65 +2,10 @@
 
 #include <algorithm>
 
-#include "calendar/local_clock.h"
+#include "calendar/zone_offsets.h"
 
 namespace brindle::lib {
-namespace {
-
-constexpr std::int64_t SecondsPerDay = 86400;
-
-// Days from 1 January 1970 to the given day of the Gregorian calendar.
-constexpr std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
-    year -= month <= 2 ? 1 : 0;
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const std::int64_t yearOfEra = year - era * 400;
-    const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-static_assert(DaysFromCivil(1970, 1, 1) == 0 && DaysFromCivil(2019, 1, 1) == 17897);
-
-std::int64_t StartOfDay(const std::tm& day) {
-    return DaysFromCivil(day.tm_year + 1900, day.tm_mon + 1, day.tm_mday) * SecondsPerDay;
-}
-
-// How far the local wall clock is ahead of UTC at second t.
-std::int64_t OffsetAt(std::int64_t t) {
-    const std::tm local = LocalFromSeconds(t);
-    return StartOfDay(local) + local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec - t;
-}
-
-// No zone is further than 26 hours from UTC.
-constexpr std::int64_t Reach = 26 * 3600;
-// The zone's offset is looked at this often, and found exactly by halving
-// where it differs between two looks.
-constexpr std::int64_t Look = 1800;
-
-// Calls visit(a, b, offset) for each stretch [a, b] of [from, to] over which
-// the zone keeps one offset, in order.
-template <class Visit>
-void ForEachStretch(std::int64_t from, std::int64_t to, Visit visit) {
-    std::int64_t start = from;
-    std::int64_t offset = OffsetAt(from);
-    for (std::int64_t seen = from; seen < to;) {
-        const std::int64_t next = std::min(seen + Look, to);
-        if (OffsetAt(next) == offset) {
-            seen = next;
-            continue;
-        }
-        std::int64_t same = seen, changed = next;
-        while (changed - same > 1) {
-            const std::int64_t middle = same + (changed - same) / 2;
-            (OffsetAt(middle) == offset ? same : changed) = middle;
-        }
-        visit(start, same, offset);
-        start = seen = changed;
-        offset = OffsetAt(changed);
-    }
-    visit(start, to, offset);
-}
-
-} // namespace
+using namespace zone_offsets;
 
 std::pair<std::int64_t, std::int64_t> SecondsOfDays(const std::tm& first, const std::tm& last) {
     // Wall-clock times as seconds counted like UTC's: a second t shows wall

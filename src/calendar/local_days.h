@@ -15,8 +15,7 @@ namespace brindle::lib {
 // between shows a local time on one of those days. Where the clocks jump
 // over a bound, the bound is the nearest second inside the days that exists;
 // where they fall back across a bound, the seconds that would show a day
-// outside are left out. A zone that reaches the same day twice in one span
-// of 30 minutes is taken as if it kept its offset through that span.
+// outside are left out. Offsets are found as zone_offsets.h finds them.
 std::pair<std::int64_t, std::int64_t> SecondsOfDays(const std::tm& first, const std::tm& last);
 
 } // namespace brindle::lib

@@ -9,6 +9,7 @@
 #include "calendar/dates.h"
 #include "calendar/local_bounds.h"
 #include "calendar/local_days.h"
+#include "calendar/local_times.h"
 #include "calendar/local_zone.h"
 #include "calendar/text_stream.h"
 
@@ -25,6 +26,7 @@ const Date FirstDate(1, 1, 2019);
 const Date LastDate(31, 12, 2019);
 LocalBounds TimeDrawBounds(SecondsFromLocalTimes, true);
 LocalBounds DateDrawBounds(SecondsOfDays, false);
+LocalTimes DrawnLocalTimes(FirstDate, LastDate);
 LocalZone FollowedZone;
 
 bool Initialised = false;
