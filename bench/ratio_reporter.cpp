@@ -22,11 +22,13 @@ constexpr double StructToLimitTarget = 1.3;
 constexpr double GetItemToFloorTarget = 0.16;
 constexpr double GetItemToFloorTargetWithTz = 0.30;
 constexpr double LinearTarget = 1.0;
-// Against the previous release called beside the library: no slower, within
-// what the side-by-side figures scatter.
-constexpr double StructToPreviousTarget = 1.05;
-constexpr double StructToPreviousMeanTarget = 1.0;
-constexpr double GetItemToPreviousTarget = 1.05;
+// Against the previous release (1.1.0) called beside the library: a
+// structure of 100 items at most 0.85 of its cost, 0.80 over all kinds and
+// types; GetItem no slower, within the 2 % that two identical builds
+// scatter side by side.
+constexpr double StructToPreviousTarget = 0.85;
+constexpr double StructToPreviousMeanTarget = 0.80;
+constexpr double GetItemToPreviousTarget = 1.02;
 constexpr double SparseToDenseTarget = 1.3;
 constexpr double LoadToGetlineTarget = 1.5;
 constexpr double PeakToFileTarget = 2.0;
