@@ -8,11 +8,9 @@ namespace {
 using Lanes4 = std::uint32_t __attribute__((vector_size(16)));
 constexpr std::size_t Block = sizeof(Lanes4) / sizeof(std::uint32_t);
 
-Lanes4 Load(const std::uint32_t* words) noexcept {
-    Lanes4 lanes;
-    std::memcpy(&lanes, words, sizeof lanes);
-    return lanes;
-}
+// Vectors pass by reference only: a 32-bit target without SSE would
+// otherwise change the calling convention.
+void Load(Lanes4& lanes, const std::uint32_t* words) noexcept { std::memcpy(&lanes, words, sizeof lanes); }
 
 void Store(std::uint32_t* words, const Lanes4& lanes) noexcept { std::memcpy(words, &lanes, sizeof lanes); }
 
@@ -22,9 +20,10 @@ void Store(std::uint32_t* words, const Lanes4& lanes) noexcept { std::memcpy(wor
 void TwistBlocks(std::uint32_t* state, std::size_t first, std::size_t last, std::ptrdiff_t far) noexcept {
     std::size_t k = first;
     for (; k + Block <= last; k += Block) {
-        Lanes4 word = Load(state + k);
-        const Lanes4 next = Load(state + k + 1);
-        const Lanes4 farWord = Load(state + static_cast<std::ptrdiff_t>(k) + far);
+        Lanes4 word, next, farWord;
+        Load(word, state + k);
+        Load(next, state + k + 1);
+        Load(farWord, state + static_cast<std::ptrdiff_t>(k) + far);
         mt19937::Twist(word, next, farWord);
         Store(state + k, word);
     }
