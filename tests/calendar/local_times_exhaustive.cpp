@@ -4,6 +4,8 @@
 // some 32 million seconds a zone, too many to run under valgrind.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
 #include <string>
 
 #include "calendar/dates.h"
@@ -21,6 +23,8 @@ struct ZoneCase {
     const char* zone;
     bool tabled; // whether the table is sure of it
 };
+
+void PrintTo(const ZoneCase& c, std::ostream* out) { *out << "TZ \"" << c.zone << '"'; }
 
 class EverySecond : public ::testing::TestWithParam<ZoneCase> {};
 
