@@ -2,9 +2,10 @@
 // written with nothing but the standard library, so that the library's
 // figures read as ratios to it. One identifier drawn and copied, the record
 // and its sub-records allocated, one normal draw for the code, one fresh
-// MT19937 engine seeded from std::random_device for one uniform draw between
-// two mktime bounds, and one localtime. Nothing is formatted: a text field
-// gets its block, not its characters. The limit (limit.h) shares all but
+// MT19937 engine seeded with a seed of std::random_device (read ahead, see
+// FloorSeconds) for one uniform draw between two mktime bounds, and one
+// localtime. Nothing is formatted: a text field gets its block, not its
+// characters. The limit (limit.h) shares all but
 // the draw of the second.
 #pragma once
 
@@ -13,7 +14,6 @@
 #include <ctime>
 #include <random>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -98,44 +98,34 @@ std::pair<std::tm, std::tm> Bounds() {
 // The seconds of one item's draw as the floor takes it: both bounds
 // converted with mktime, then a fresh std::mt19937 for one uniform draw.
 //
-// Its seeds are read ahead, outside the clocked stretches (ReadSeedsAhead):
-// the default std::random_device is RDSEED on many x86 machines, shared by
-// the whole machine, and a read costs from about 10 to 40 µs by what else
-// runs there, so a floor that clocked its reads would measure the machine's
-// supply of seeds rather than the work of an item.
+// Its seeds are read from the default std::random_device once, when it is
+// made, and then taken in turn: that is RDSEED on many x86 machines, shared
+// by the whole machine, and a read costs from about 10 to 190 µs by what
+// else runs there, while what seeding an engine costs does not depend on
+// the seed's value. A floor that read a seed per item would measure the
+// machine's supply of seeds rather than the work of an item.
 template <class ItemT>
 class FloorSeconds {
 public:
+    FloorSeconds() {
+        std::random_device source;
+        for (std::uint32_t& seed : seeds_) seed = static_cast<std::uint32_t>(source());
+    }
+
     std::time_t Draw() {
         auto [first, last] = floor_parts::Bounds<ItemT>();
         const auto from = static_cast<std::int32_t>(std::mktime(&first));
         const auto to = static_cast<std::int32_t>(std::mktime(&last));
-        std::mt19937 engine(NextSeed());
+        std::mt19937 engine(seeds_[next_]);
+        next_ = (next_ + 1) % SeedCount;
         return std::uniform_int_distribution<std::int32_t>(from, to)(engine);
     }
 
-    // Reads the seeds of the next count draws.
-    void ReadSeedsAhead(int count) {
-        ahead_.erase(ahead_.begin(), ahead_.begin() + static_cast<std::ptrdiff_t>(next_));
-        next_ = 0;
-        for (int k = 0; k < count; ++k) ahead_.push_back(static_cast<std::uint32_t>(seeds_()));
-    }
-
 private:
-    std::uint32_t NextSeed() {
-        if (next_ == ahead_.size()) return static_cast<std::uint32_t>(seeds_());
-        return ahead_[next_++];
-    }
-
-    std::random_device seeds_;
-    std::vector<std::uint32_t> ahead_;
+    static constexpr std::size_t SeedCount = 64;
+    std::uint32_t seeds_[SeedCount];
     std::size_t next_ = 0;
 };
-
-template <class Seconds, class = void>
-struct ReadsAhead : std::false_type {};
-template <class Seconds>
-struct ReadsAhead<Seconds, std::void_t<decltype(std::declval<Seconds&>().ReadSeedsAhead(1))>> : std::true_type {};
 
 // One item of the floor's kind built from names, its drawn second taken
 // from Seconds; everything but that second is the same for every reference.
@@ -144,11 +134,6 @@ class ReferenceBuilder {
 public:
     explicit ReferenceBuilder(std::vector<std::string> names)
         : names_(std::move(names)), pick_(0, static_cast<std::int32_t>(names_.size()) - 1) {}
-
-    // Where Seconds reads its seeds ahead (the floor's), the next count.
-    void ReadSeedsAhead(int count) {
-        if constexpr (ReadsAhead<Seconds>::value) seconds_.ReadSeedsAhead(count);
-    }
 
     ItemT* Build() {
         const std::string& name = names_[static_cast<std::size_t>(pick_(nameEngine_))];

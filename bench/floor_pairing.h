@@ -71,7 +71,6 @@ public:
     void BuildBeside(benchmark::State& state, int items) {
         state.PauseTiming();
         const int floorItems = std::max(1, items / FloorShare);
-        floor_.ReadSeedsAhead(floorItems); // not clocked: see FloorSeconds
         double start = ThreadSeconds();
         for (int k = 0; k < floorItems; ++k) ReleaseItem(floor_.Build());
         floorSeconds_ += ThreadSeconds() - start;

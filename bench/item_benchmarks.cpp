@@ -30,15 +30,7 @@ template <class Builder>
 void Reference(benchmark::State& state, const Fixtures& fixtures) {
     Builder builder(fixtures.DefaultNames());
     AllocationTally tally(1);
-    constexpr int SeedsAhead = 128;
-    int seedsLeft = 0;
     for (auto _ : state) {
-        if (seedsLeft-- == 0) {
-            state.PauseTiming(); // the floor's seeds are read unclocked
-            builder.ReadSeedsAhead(SeedsAhead);
-            seedsLeft = SeedsAhead - 1;
-            state.ResumeTiming();
-        }
         auto* item = tally.Measure([&] { return builder.Build(); });
         benchmark::DoNotOptimize(item);
         ReleaseItem(item);
