@@ -119,16 +119,18 @@ std::optional<double> RatioReporter::VersusLimit(const std::string& name) const 
     return value->versusLimit;
 }
 
-std::optional<double> RatioReporter::VersusPrevious(const std::string& name) const {
+std::optional<double> RatioReporter::Positive(const std::string& name, double Sample::*field) const {
     const auto value = Typical(name);
-    if (!value || value->versusPrevious <= 0) return std::nullopt;
-    return value->versusPrevious;
+    if (!value || (*value).*field <= 0) return std::nullopt;
+    return (*value).*field;
+}
+
+std::optional<double> RatioReporter::VersusPrevious(const std::string& name) const {
+    return Positive(name, &Sample::versusPrevious);
 }
 
 std::optional<double> RatioReporter::VersusSmaller(const std::string& name) const {
-    const auto value = Typical(name);
-    if (!value || value->versusSmaller <= 0) return std::nullopt;
-    return value->versusSmaller;
+    return Positive(name, &Sample::versusSmaller);
 }
 
 std::optional<double> RatioReporter::SparseToDense() const {

@@ -41,6 +41,8 @@ private:
     std::optional<double> Ratio(const std::string& name, const std::string& base) const;
     std::optional<double> VersusFloor(const std::string& name) const;
     std::optional<double> VersusLimit(const std::string& name) const;
+    // A ratio the benchmark measured beside it, where it did.
+    std::optional<double> Positive(const std::string& name, double Sample::*field) const;
     std::optional<double> VersusPrevious(const std::string& name) const;
     std::optional<double> VersusSmaller(const std::string& name) const;
     std::optional<double> SparseToDense() const;
