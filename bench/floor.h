@@ -107,6 +107,8 @@ std::pair<std::tm, std::tm> Bounds() {
 template <class ItemT>
 class FloorSeconds {
 public:
+    using CodeEngine = std::mt19937;
+
     FloorSeconds() {
         std::random_device source;
         for (std::uint32_t& seed : seeds_) seed = static_cast<std::uint32_t>(source());
@@ -121,6 +123,12 @@ public:
         return std::uniform_int_distribution<std::int32_t>(from, to)(engine);
     }
 
+    static std::tm Local(std::time_t drawn) {
+        std::tm local{};
+        localtime_r(&drawn, &local);
+        return local;
+    }
+
 private:
     static constexpr std::size_t SeedCount = 64;
     std::uint32_t seeds_[SeedCount];
@@ -128,7 +136,9 @@ private:
 };
 
 // One item of the floor's kind built from names, its drawn second taken
-// from Seconds; everything but that second is the same for every reference.
+// from Seconds, converted to local time by Seconds::Local and its code drawn
+// with a Seconds::CodeEngine; everything else is the same for every
+// reference.
 template <class ItemT, class Seconds>
 class ReferenceBuilder {
 public:
@@ -147,11 +157,7 @@ public:
         const double code = codes(codeEngine_);
         item->Code = code > -1.0 && code < 4294967296.0 ? static_cast<std::uint32_t>(code) : 4294967295U;
 
-        const std::time_t drawn = seconds_.Draw();
-        std::tm local{};
-        localtime_r(&drawn, &local);
-
-        floor_parts::Attach(*item, local);
+        floor_parts::Attach(*item, seconds_.Local(seconds_.Draw()));
         return item;
     }
 
@@ -159,7 +165,7 @@ private:
     std::vector<std::string> names_;
     std::mt19937 nameEngine_;
     std::uniform_int_distribution<std::int32_t> pick_;
-    std::mt19937 codeEngine_;
+    typename Seconds::CodeEngine codeEngine_;
     Seconds seconds_;
 };
 
