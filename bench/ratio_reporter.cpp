@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "brindle/item_types.hpp"
+#include "brindle/struct_kinds.hpp"
 #include "names.h"
 
 namespace brindle::bench {
@@ -21,6 +23,8 @@ constexpr double StructToLimitTarget = 1.3;
 // share its seeding with, so it costs most of a structure's item and more.
 constexpr double GetItemToFloorTarget = 0.16;
 constexpr double GetItemToFloorTargetWithTz = 0.30;
+// A structure's cost per item, at 100 items against structures of 10 built
+// beside it (0.69 to 0.87): never more per item for a larger structure.
 constexpr double LinearTarget = 1.0;
 // Against the previous release (1.1.0) called beside the library: a
 // structure of 100 items at most 0.85 of its cost, 0.80 over all kinds and
@@ -41,6 +45,16 @@ std::string Fixed(double value, int decimals) {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
+}
+
+// The head of a table with a row per item type and a column per kind.
+std::string StructTableHeader() {
+    std::string names = "| item type |", rule = "|---|";
+    for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
+        names += " GetStruct" + std::to_string(kind) + " |";
+        rule += "---|";
+    }
+    return names + "\n" + rule + "\n";
 }
 
 double Median(std::vector<double> values) {
@@ -153,13 +167,10 @@ std::string RatioReporter::Judged(std::optional<double> ratio, double target) {
 
 void RatioReporter::PrintStructureTable(std::ostream& out, const std::string& title, Reference reference,
                                         double target) {
-    out << "\n"
-        << title << " (target <= " << Fixed(target, 2) << "):\n\n"
-        << "| item type | GetStruct1 | GetStruct2 | GetStruct3 | GetStruct4 | GetStruct5 |\n"
-        << "|---|---|---|---|---|---|\n";
+    out << "\n" << title << " (target <= " << Fixed(target, 2) << "):\n\n" << StructTableHeader();
     for (const int type : StructItemTypes) {
         out << "| " << type;
-        for (int kind = 1; kind <= 5; ++kind)
+        for (int kind = FirstStructKind; kind <= LastStructKind; ++kind)
             out << " | " << Judged((this->*reference)(StructName(kind, type, 100)), target);
         out << " |\n";
     }
@@ -175,31 +186,29 @@ void RatioReporter::PrintStructureRatios(std::ostream& out) {
 
     out << "\nCost per item of a structure of 100 items / of structures of 10 items built beside it (target <= "
         << Fixed(LinearTarget, 2) << "):\n\n"
-        << "| item type | GetStruct1 | GetStruct2 | GetStruct3 | GetStruct4 | GetStruct5 |\n"
-        << "|---|---|---|---|---|---|\n";
+        << StructTableHeader();
     for (const int type : StructItemTypes) {
         out << "| " << type;
-        for (int kind = 1; kind <= 5; ++kind)
+        for (int kind = FirstStructKind; kind <= LastStructKind; ++kind)
             out << " | " << Judged(VersusSmaller(StructName(kind, type, 100)), LinearTarget);
         out << " |\n";
     }
 }
 
 void RatioReporter::PrintPreviousRatios(std::ostream& out) {
-    if (!VersusPrevious(GetItemName(1))) {
+    if (!VersusPrevious(GetItemName(FirstItemType))) {
         out << "\nNo previous release ran beside the library (--previous=PATH).\n";
         return;
     }
     out << "\nCost of a structure of 100 items / the same calls of the previous release beside it (target <= "
         << Fixed(StructToPreviousTarget, 2) << " each, <= " << Fixed(StructToPreviousMeanTarget, 2)
         << " their geometric mean):\n\n"
-        << "| item type | GetStruct1 | GetStruct2 | GetStruct3 | GetStruct4 | GetStruct5 |\n"
-        << "|---|---|---|---|---|---|\n";
+        << StructTableHeader();
     double logSum = 0;
     int measured = 0;
     for (const int type : StructItemTypes) {
         out << "| " << type;
-        for (int kind = 1; kind <= 5; ++kind) {
+        for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
             const auto ratio = VersusPrevious(StructName(kind, type, 100));
             if (ratio) {
                 logSum += std::log(*ratio);
@@ -213,9 +222,14 @@ void RatioReporter::PrintPreviousRatios(std::ostream& out) {
         << Judged(measured > 0 ? std::optional<double>(std::exp(logSum / measured)) : std::nullopt,
                   StructToPreviousMeanTarget)
         << "\n\nGetItem / the previous release's GetItem beside it (target <= " << Fixed(GetItemToPreviousTarget, 2)
-        << "):\n\n| item type | 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9 | 10 |\n|---|---|---|---|---|---|---|---|---|---|---|\n|";
-    for (int type = 1; type <= 10; ++type) out << " | " << Judged(VersusPrevious(GetItemName(type)), GetItemToPreviousTarget);
-    out << " |\n";
+        << "):\n\n| item type |";
+    for (int type = FirstItemType; type <= LastItemType; ++type) out << ' ' << type << " |";
+    out << "\n|---|";
+    for (int type = FirstItemType; type <= LastItemType; ++type) out << "---|";
+    out << "\n|";
+    for (int type = FirstItemType; type <= LastItemType; ++type)
+        out << ' ' << Judged(VersusPrevious(GetItemName(type)), GetItemToPreviousTarget) << " |";
+    out << "\n";
 }
 
 void RatioReporter::PrintPoolRatios(std::ostream& out) {
@@ -249,7 +263,7 @@ void RatioReporter::PrintItemRatios(std::ostream& out) {
            "item (owned by the item + short-lived):\n\n"
         << "| item type | GetItem / floor beside it | target | GetItem / limit beside it | limit / floor | GetItem "
            "allocations | floor allocations |\n|---|---|---|---|---|---|---|\n";
-    for (int type = 1; type <= 10; ++type) {
+    for (int type = FirstItemType; type <= LastItemType; ++type) {
         const auto ratio = VersusFloor(GetItemName(type));
         const auto toLimit = VersusLimit(GetItemName(type));
         const auto limitToFloor = Ratio(LimitName(type), FloorName(type));
@@ -267,11 +281,10 @@ void RatioReporter::PrintItemRatios(std::ostream& out) {
 void RatioReporter::PrintAllocations(std::ostream& out) {
     out << "\nAllocations per item in structures of 100 items, owned by the structure (items, nodes,\n"
         << "tables) + short-lived (mostly the items of duplicate draws, built and dropped):\n\n"
-        << "| item type | GetStruct1 | GetStruct2 | GetStruct3 | GetStruct4 | GetStruct5 |\n"
-        << "|---|---|---|---|---|---|\n";
+        << StructTableHeader();
     for (const int type : StructItemTypes) {
         out << "| " << type;
-        for (int kind = 1; kind <= 5; ++kind) {
+        for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
             const auto measured = Typical(StructName(kind, type, 100));
             out << " | ";
             if (!measured) {

@@ -76,7 +76,9 @@ ${about}
 This package holds the headers: the C declarations of the functions,
 records and nodes, and the C++17 helpers that release and check what the
 library hands out. It also holds the CMake package (find_package(Brindle))
-and brindle.pc for pkg-config.")
+and brindle.pc for pkg-config; libbrindle-c, with which C programs
+release and check (brindle-c.pc, Brindle::c); and the views for gdb,
+which loads them by itself, and lldb.")
 
   set(CPACK_COMPONENT_VIEWER_DEPENDS Runtime)
   set(CPACK_DEBIAN_VIEWER_PACKAGE_NAME brindle)
@@ -106,16 +108,7 @@ else()
   set(CPACK_GENERATOR TGZ)
   string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" platform)
   set(CPACK_PACKAGE_FILE_NAME brindle-${PROJECT_VERSION}-${platform})
-  # LICENSE, README.md and CHANGELOG.md at the top of the unpacked tree and
-  # the manual's pages with their picture in docs/, where the README's links
-  # lead (cpack runs this with CMAKE_INSTALL_PREFIX set to the tree it packs).
-  # The Windows zip's README template stays out.
-  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/BrindleArchiveNotices.cmake @ONLY CONTENT
-    "file(INSTALL \"@PROJECT_SOURCE_DIR@/LICENSE\" \"@PROJECT_SOURCE_DIR@/README.md\" \"@PROJECT_SOURCE_DIR@/CHANGELOG.md\"
-  DESTINATION \"\${CMAKE_INSTALL_PREFIX}\")
-file(INSTALL \"@PROJECT_SOURCE_DIR@/docs/\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/docs\"
-  FILES_MATCHING PATTERN \"*.md\" PATTERN \"*.svg\" PATTERN \"windows\" EXCLUDE)\n")
-  set(CPACK_INSTALL_SCRIPTS ${PROJECT_BINARY_DIR}/BrindleArchiveNotices.cmake)
+  include(BrindleArchiveManual)
 endif()
 # Refuses, when cpack runs, a package this configuration cannot make right.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BrindleCPackOptions.cmake.in

@@ -1,17 +1,21 @@
 // Client identifiers of arbitrary bytes through GetItem: accepted exactly when
 // they follow the identifier rule, copied exactly, the client's text never
-// changed. The first byte picks the item type, 0 and 11 being illegal; the
-// rest is the text, which ends at its first NUL as a C string does.
+// changed. The first byte picks the item type, the numbers just below and
+// just above the types' range being illegal; the rest is the text, which
+// ends at its first NUL as a C string does.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "brindle.h"
+#include "brindle/item_types.hpp"
 #include "brindle/release.hpp"
 #include "fuzz_support.h"
 #include "support/structure_text.h"
 
+using brindle::FirstItemType;
+using brindle::LastItemType;
 using brindle::fuzzing::Broken;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -25,7 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    const int itemType = data[0] % 12;
+    const int itemType = FirstItemType - 1 + data[0] % (LastItemType - FirstItemType + 3);
     const std::string client(reinterpret_cast<const char*>(data) + 1, size - 1);
     std::string text = client;
 
@@ -34,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (text != client) Broken("the client's text was changed");
 
     const std::string id(client.c_str()); // what the library sees
-    const bool legalType = itemType >= 1 && itemType <= 10;
+    const bool legalType = itemType >= FirstItemType && itemType <= LastItemType;
     if (!brindle::fuzzing::FollowsClientIdRule(id)) {
         if (item != nullptr || output != "Illegal item ID\n") Broken("accepted an identifier that breaks the rule");
     } else if (!legalType) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "brindle.h"
+#include "brindle/item_types.hpp"
 #include "brindle/release.hpp"
 #include "brindle/struct_kinds.hpp"
 #include "core/failure.h"
@@ -26,6 +27,12 @@
 
 namespace {
 
+using brindle::FirstItemType;
+using brindle::FirstStructKind;
+using brindle::LastItemType;
+using brindle::LastStructKind;
+using brindle::MaxItemCount;
+using brindle::MinItemCount;
 using brindle::fuzzing::Broken;
 using brindle::fuzzing::IsDrawableName;
 
@@ -107,9 +114,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
-    const int kind = 1 + data[0] % 5;
-    const int structType = 1 + data[0] / 5 % 10;
-    const int nItems = 1 + data[1] % 100;
+    const int kinds = LastStructKind - FirstStructKind + 1;
+    const int kind = FirstStructKind + data[0] % kinds;
+    const int structType = FirstItemType + data[0] / kinds % (LastItemType - FirstItemType + 1);
+    const int nItems = MinItemCount + data[1] % (MaxItemCount - MinItemCount + 1);
     const std::string file(reinterpret_cast<const char*>(data) + 2, size - 2);
     WriteColors(data + 2, size - 2);
     RestartLibrary();
@@ -117,10 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> names = ExpectedNames(file);
     const Expectation expected = Expect(names);
 
-    for (int type = 1; type <= 10; ++type) {
+    for (int type = FirstItemType; type <= LastItemType; ++type) {
         void* item = GetItem(type, nullptr);
         const std::string output = brindle::fuzzing::TakeOutput();
-        if (type == 1) ExpectPool(names, expected);
+        if (type == FirstItemType) ExpectPool(names, expected);
         if (expected.drawable.empty()) {
             if (item != nullptr) Broken("drew an item from a list without a drawable name");
             ExpectOneLine(output, brindle::lib::message::NoDrawableId);

@@ -48,3 +48,66 @@ check_viewer_fallback() {
   grep -qF "using the installed list \"$list\"" "$work.err" || fail "$viewer said: $(cat "$work.err")"
   [ -z "$(ls -A "$work")" ] || fail "$viewer left $(ls -A "$work") behind"
 }
+
+# check_c_client PCDIR WORK: tests/c/c_client.c built as C99 (-pedantic,
+# every warning an error) with the flags of PCDIR/brindle-c.pc, run in WORK
+# next to the list brindle.pc names; then, where valgrind is there, under
+# memcheck with full leak checking, and built with AddressSanitizer, which
+# catches a release by the wrong form: nothing may be reported.
+check_c_client() {
+  local pcdir=$1 work=$2 flags libdir colors_file
+  mkdir -p "$work"
+  flags=$(PKG_CONFIG_PATH=$pcdir pkg-config --cflags --libs brindle-c) || fail "pkg-config finds no brindle-c.pc in $pcdir"
+  libdir=$(PKG_CONFIG_PATH=$pcdir pkg-config --variable=libdir brindle)
+  colors_file=$(PKG_CONFIG_PATH=$pcdir pkg-config --variable=colorsfile brindle)
+  cp "$colors_file" "$work/" || fail "brindle.pc's colorsfile \"$colors_file\" cannot be copied"
+  # shellcheck disable=SC2086 # the flags are meant to split into words
+  cc -std=c99 -pedantic -Wall -Wextra -Werror -g tests/c/c_client.c -o "$work/c_client" $flags -Wl,-rpath,"$libdir" ||
+    fail "the C client does not build with the flags from $pcdir/brindle-c.pc"
+  (cd "$work" && ./c_client) >"$work/c.out" || fail "the C client failed: $(cat "$work/c.out")"
+  grep -q '^C client: released and checked' "$work/c.out" || fail "the C client printed: $(cat "$work/c.out")"
+  if command -v valgrind >/dev/null 2>&1; then
+    (cd "$work" && valgrind -q --leak-check=full --show-leak-kinds=all --errors-for-leak-kinds=all \
+      --error-exitcode=99 ./c_client) >"$work/c-memcheck.out" 2>&1 ||
+      fail "the C client under valgrind: $(cat "$work/c-memcheck.out")"
+  fi
+  # shellcheck disable=SC2086
+  cc -std=c99 -pedantic -Wall -Wextra -Werror -g -fsanitize=address -fno-omit-frame-pointer tests/c/c_client.c \
+    -o "$work/c_client_asan" $flags -Wl,-rpath,"$libdir" || fail "the C client does not build with AddressSanitizer"
+  (cd "$work" && ASAN_OPTIONS=detect_leaks=1:alloc_dealloc_mismatch=1 ./c_client_asan) >"$work/c-asan.out" 2>&1 ||
+    fail "the C client under AddressSanitizer: $(cat "$work/c-asan.out")"
+}
+
+# check_c_cmake_client PREFIX WORK: the C client as a C project of its own
+# (tests/c/project), found with find_package(Brindle) and linked with
+# Brindle::c, built in WORK and run there.
+check_c_cmake_client() {
+  local prefix=$1 work=$2
+  cmake -S tests/c/project -B "$work" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >"$work.log" 2>&1 ||
+    fail "the C project does not configure against $prefix: $(cat "$work.log")"
+  cmake --build "$work" >"$work.log" 2>&1 || fail "the C project does not build against $prefix: $(cat "$work.log")"
+  cp data/Colors.txt "$work/"
+  (cd "$work" && ./c_client) >"$work/c.out" || fail "the C project's client failed: $(cat "$work/c.out")"
+}
+
+# check_debugger_views CLIENT GDB_LOAD LLDB_SCRIPT: gdb and lldb, where they
+# are installed, stop the C client CLIENT where it releases its first
+# structure and show it with the installed views: gdb loading them from
+# GDB_LOAD (the directory it may auto-load from, or the script to source),
+# lldb by importing LLDB_SCRIPT.
+check_debugger_views() {
+  local client=$1 gdb_load=$2 lldb_script=$3 debugger load status
+  [ "$(uname -m)" = x86_64 ] || return 0
+  for debugger in gdb lldb; do
+    load=$gdb_load
+    [ "$debugger" = lldb ] && load=$lldb_script
+    status=0
+    python3 -B tests/debugger/debugger_check.py --client "$debugger" "$client" "$load" >"$client.$debugger.out" ||
+      status=$?
+    case $status in
+      0) ;;
+      77) echo "$debugger is missing: its installed views are not tried" ;;
+      *) fail "$(cat "$client.$debugger.out")" ;;
+    esac
+  done
+}

@@ -85,6 +85,11 @@ template <> struct ItemType<10> : detail::ItemEntry<10, &Item10::Calendar, Carri
 // clang-format on
 static_assert(detail::EntriesAgree<FirstItemType>(std::make_integer_sequence<int, LastItemType - FirstItemType + 1>{}),
               "every item type's entry is the one of its number, and its sub-record carries what it does");
+// The range covers every entry: a new type's entry comes with a new
+// LastItemType, so that every loop from FirstItemType to LastItemType meets it.
+static_assert(!detail::IsDefined<ItemType<FirstItemType - 1>>::value &&
+                  !detail::IsDefined<ItemType<LastItemType + 1>>::value,
+              "an item type's entry outside FirstItemType ... LastItemType");
 
 // The type number of a record type: 1 for Item1 ... 10 for Item10, and 0
 // for anything that is not an item record.

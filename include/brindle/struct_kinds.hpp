@@ -14,6 +14,10 @@ namespace brindle {
 inline constexpr int FirstStructKind = 1;
 inline constexpr int LastStructKind = 5;
 
+// The item counts GetStruct1 ... GetStruct5 take: nItems from 1 to 100.
+inline constexpr int MinItemCount = 1;
+inline constexpr int MaxItemCount = 100;
+
 // How a kind files items by their first initial.
 enum class FirstLevel {
     Chain,       // a chain of nodes linked through Next, ascending by letter
@@ -76,6 +80,10 @@ struct StructKind<5> : detail::NodeChainKind<5, DoubleTableNode, &DoubleTableNod
 static_assert(
     detail::KindEntriesAgree<FirstStructKind>(std::make_integer_sequence<int, LastStructKind - FirstStructKind + 1>{}),
     "every structure kind's entry is the one of its number");
+// The range covers every entry, as for the item types.
+static_assert(!detail::IsDefined<StructKind<FirstStructKind - 1>>::value &&
+                  !detail::IsDefined<StructKind<LastStructKind + 1>>::value,
+              "a structure kind's entry outside FirstStructKind ... LastStructKind");
 
 // The kind whose first level is a chain of Node: StructKindOfNode<TableNode>
 // is StructKind<2>.

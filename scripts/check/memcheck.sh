@@ -23,7 +23,8 @@ cp "$bin/Colors.txt" "$logs/list.txt"
 # "--" and its arguments, run whole from the directory of the built library
 # and colour list: the client that declares the records itself, and the
 # viewer printing an item and a structure of every kind in each format,
-# checking the colour list, and handing the library lists from elsewhere.
+# checking the colour list, and handing the library lists from elsewhere,
+# and the C client that releases through brindle/release.h.
 list_cases() {
   local exe kind format
   for exe in "$bin"/*_tests; do
@@ -32,6 +33,7 @@ list_cases() {
       /^  /   { print exe, suite $1 }'
   done
   if [ -x "$bin/own_declarations_client" ]; then echo "$bin/own_declarations_client --"; fi
+  if [ -x "$bin/c_client" ]; then echo "$bin/c_client --"; fi
   if [ -x "$bin/brindle" ]; then
     for format in text dot json; do
       echo "$bin/brindle -- item 9 --format $format"

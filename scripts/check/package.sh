@@ -7,8 +7,12 @@
 # - the archive (preset package-linux), unpacked and moved elsewhere, and
 #   used the same way, its viewer finding its library by itself; its manual
 #   is the repository's, and its links lead to what the archive holds.
+# Both also by the C client of libbrindle-c (through pkg-config and
+# find_package, under valgrind and AddressSanitizer) and, where gdb and lldb
+# are installed, by the debugger views they ship.
 # As root it installs what it needs when missing (dpkg-dev, file, lintian,
-# pkgconf, python3); otherwise the stage is skipped with the reason.
+# pkgconf, python3; valgrind, gdb and lldb where it can); otherwise the stage
+# is skipped with the reason.
 set -eu
 cd "$(dirname "$0")/../.."
 . scripts/lib.sh
@@ -33,6 +37,11 @@ for tool in dpkg-shlibdeps:dpkg-dev dpkg-architecture:dpkg-dev file:file lintian
   fi
   ensure_packages "${tool%%:*}" "${tool#*:}" || fail "installing ${tool#*:} failed"
 done
+# Optional: without them the C client is not run under memcheck and the
+# debugger views are not tried.
+ensure_packages valgrind valgrind || echo "valgrind missing: the C client is not run under memcheck"
+ensure_packages gdb gdb || echo "gdb missing: its packaged views are not tried"
+ensure_packages lldb lldb || echo "lldb missing: its packaged views are not tried"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -67,13 +76,21 @@ deb_of() { echo "build/package-deb/packages/${1}_${version}_${arch}.deb"; }
 
 echo "Debian packages: what each holds"
 headers=$(cd include && find . -type f | sed 's|^\./|usr/include/|')
+c_headers=$(cd src/c/include && find . -type f | sed 's|^\./|usr/include/|')
+debugger_views=$(cd tools/debugger && ls ./*.py | sed 's|^\./|usr/share/brindle/debugger/|')
 docs() { printf 'usr/share/doc/%s/changelog.gz\nusr/share/doc/%s/copyright\n' "$1" "$1"; }
 expected_runtime="$libdir/libbrindle.so.$version
 $libdir/libbrindle.so.$major
 usr/share/lintian/overrides/$runtime
 $(docs "$runtime")"
 expected_dev="$headers
+$c_headers
+$debugger_views
+usr/share/gdb/auto-load/$libdir/libbrindle.so.$version-gdb.py
 $libdir/libbrindle.so
+$libdir/libbrindle-c.a
+$libdir/pkgconfig/brindle-c.pc
+$libdir/cmake/Brindle/BrindleC.cmake
 $libdir/cmake/Brindle/BrindleConfig.cmake
 $libdir/cmake/Brindle/BrindleConfigVersion.cmake
 $libdir/cmake/Brindle/BrindleTargets.cmake
@@ -151,6 +168,11 @@ done
 readelf -d "$root/usr/bin/brindle" | grep -qE '\((RPATH|RUNPATH)\)' && fail "the viewer in /usr/bin has a library path of its own"
 check_cmake_client "$root/usr" "$work/deb-example"
 check_pkg_config_client "$root/$libdir/pkgconfig" "$version" "$work/deb-pc"
+check_c_client "$root/$libdir/pkgconfig" "$work/deb-c"
+check_c_cmake_client "$root/usr" "$work/deb-c-project"
+# gdb finds the script by itself only under the real /usr: here it is sourced.
+check_debugger_views "$work/deb-c/c_client" "$root/usr/share/gdb/auto-load/$libdir/libbrindle.so.$version-gdb.py" \
+  "$root/usr/share/brindle/debugger/brindle_lldb.py"
 (
   export LD_LIBRARY_PATH=$root/$libdir
   check_man_page "$root/usr/share/man/man1/brindle.1.gz" "$root/usr/bin/brindle"
@@ -180,6 +202,9 @@ file -L "$tree/bin/brindle" | grep -q ', stripped' || fail "the archive's viewer
 readelf -d "$tree/bin/brindle" | grep -qF "[\$ORIGIN/../lib]" || fail "the archive's viewer does not find lib/ from its place"
 check_cmake_client "$tree" "$work/tgz-example"
 check_pkg_config_client "$tree/lib/pkgconfig" "$version" "$work/tgz-pc"
+check_c_client "$tree/lib/pkgconfig" "$work/tgz-c"
+check_c_cmake_client "$tree" "$work/tgz-c-project"
+check_debugger_views "$work/tgz-c/c_client" "$tree/lib" "$tree/share/brindle/debugger/brindle_lldb.py"
 (
   unset LD_LIBRARY_PATH
   check_viewer_fallback "$tree/bin/brindle" "$tree/share/brindle/Colors.txt" "$work/tgz-viewer"

@@ -37,6 +37,9 @@ need clang-14 clang-14
 need clang-cl-14 clang-tools-14
 need lld-link-14 lld-14
 need llvm-dlltool-14 llvm-14
+# python3 checks the zips' property sheet, debugger view and manual; without
+# it those tests report themselves skipped.
+ensure_packages python3 python3 || echo "python3 missing: the zips' Visual Studio files are not checked"
 
 # Wine's two loaders: the 32-bit one comes with the wine32:i386 package, the
 # 64-bit one with wine64; the wine command (package wine) needs one of them

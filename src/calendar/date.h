@@ -16,7 +16,7 @@ public:
     Date(std::int32_t day, std::int32_t month, std::int32_t year);
     Date(const Date& other);
     Date& operator=(const Date& other);
-    virtual ~Date() = default;
+    virtual ~Date() = default; // virtual by design, though nothing derives from Date
 
     // The local date today, taken as the clock gives it.
     static Date Today();
@@ -57,6 +57,7 @@ private:
     std::int32_t Day = 0;
     std::int32_t Year = 0;
     std::int32_t Month = 0;
+    // Each Date holds its own copy of the month tables, by design.
     char MonthAbbrs[12][4];
     char MonthNames[12][12];
 };

@@ -15,7 +15,7 @@ public:
     Time(std::int32_t hour, std::int32_t min, std::int32_t sec);
     Time(const Time&) = default;
     Time& operator=(const Time&) = default;
-    virtual ~Time() = default;
+    virtual ~Time() = default; // virtual by design, though nothing derives from Time
 
     // The local time of day now, taken as the clock gives it.
     static Time Now();

@@ -7,7 +7,6 @@
 #include "calendar/calendar_draws.h"
 #include "core/failure.h"
 #include "core/identifiers.h"
-#include "core/limits.h"
 #include "core/process_state.h"
 #include "items/build_item.h"
 #include "structures/build_struct.h"

@@ -11,6 +11,8 @@ namespace brindle::lib {
 class CalendarDraws;
 class SeedReader;
 
+// No state of its own: the one process-wide object gathers the operations,
+// by design.
 class Generator {
 public:
     // A new item of type 1 to 10 with the client's identifier (validated and

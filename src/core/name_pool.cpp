@@ -3,10 +3,10 @@
 #include <cstring>
 #include <functional>
 #include <limits>
-#include <new>
 
 #include "brindle/item_texts.hpp"
-#include "core/limits.h"
+#include "brindle/struct_kinds.hpp"
+#include "core/failure.h"
 
 namespace brindle::lib {
 namespace {
@@ -33,7 +33,7 @@ void NamePool::Add(std::string_view name) {
     const auto [position, room] = text_.Grow(name.size() + 1);
     // Positions are kept in 32 bits: a list of more drawable characters than
     // that cannot be held.
-    if (position >= std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
+    if (position >= positionLimit_) throw Failure(message::TooManyNames);
     std::memcpy(room, name.data(), name.size());
     room[name.size()] = '\0';
     *starts_.Grow(1).second = static_cast<std::uint32_t>(position);

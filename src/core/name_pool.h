@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -18,10 +19,17 @@ namespace brindle::lib {
 // never be drawn is counted and not kept.
 class NamePool : public NameSink {
 public:
+    // Names start at 32-bit positions of the text, below positionLimit: the
+    // drawable names, a byte more each, take at most 4 GiB (a little less
+    // where a name does not fit at the end of a chunk of the text).
+    explicit NamePool(std::uint64_t positionLimit = std::numeric_limits<std::uint32_t>::max())
+        : positionLimit_(positionLimit) {}
+
     bool empty() const { return count_ == 0; }
     std::size_t size() const { return count_; }
 
-    // Takes the next name of the list.
+    // Takes the next name of the list. Fails with "Too many names in
+    // \"Colors.txt\" ..." when a drawable name would start past the limit.
     void Add(std::string_view name) override;
 
     // Gives back the room left over at the end of a load.
@@ -42,6 +50,7 @@ private:
 
     ChunkedStore<char, 256 * 1024> text_;
     ChunkedStore<std::uint32_t, 64 * 1024> starts_;
+    std::uint64_t positionLimit_;
     std::size_t count_ = 0;
     std::size_t drawableCount_ = 0;
     std::optional<std::size_t> distinct_;

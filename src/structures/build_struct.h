@@ -53,15 +53,10 @@ bool Place(typename Shape::Root& root, OwnedItem<ItemT>& item) {
     if (!IsCapitalLetter(first) || !IsCapitalLetter(second)) return false;
 
     void*& chain = Shape::Anchor(root, first, second);
-    // InsertItem rejects a duplicate by raising; testing for one first spares
-    // the throw for the rejection a build meets all the time.
+    // A duplicate is the rejection a build meets all the time: a test, not a
+    // throw.
     if (ChainHoldsId(static_cast<const ItemT*>(chain), id)) return false;
-    try {
-        chain = InsertItem(static_cast<ItemT*>(chain), item.get());
-    } catch (const std::exception&) {
-        return false; // a duplicate identifier: drop it and draw again
-    }
-    item.release();
+    chain = InsertItem(static_cast<ItemT*>(chain), item.release());
     return true;
 }
 

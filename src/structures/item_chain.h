@@ -1,10 +1,8 @@
-// Unsorted chains of items with duplicate rejection and random placement.
+// Unsorted chains of items: duplicates found, items placed at random.
 #pragma once
 
 #include <cstring>
 #include <random>
-
-#include "core/failure.h"
 
 namespace brindle::lib {
 
@@ -26,18 +24,17 @@ bool ChainHoldsId(const ItemT* head, const char* id) {
     return false;
 }
 
-// Links item into the chain at head and returns the chain's head. An empty
-// chain becomes item alone, a chain of one gets item appended, and a longer
-// chain of n items gets it at a position drawn from [0, n - 1], so the item
-// placed second stays last. An item whose Id equals one in the chain raises
-// "Duplicate IDs" with nothing changed and nothing drawn.
+// Links item, whose Id the chain does not hold (the caller rejects a
+// duplicate with ChainHoldsId first), into the chain at head and returns the
+// chain's head. An empty chain becomes item alone, a chain of one gets item
+// appended, and a longer chain of n items gets it at a position drawn from
+// [0, n - 1], so the item placed second stays last.
 template <class ItemT>
 ItemT* InsertItem(ItemT* head, ItemT* item) {
     std::mt19937& engine = PlaceEngine<ItemT>();
     if (item == nullptr) return head;
     if (head == nullptr) return item;
 
-    if (ChainHoldsId(head, item->Id)) throw Failure(message::DuplicateIds);
     int length = 0;
     for (const ItemT* at = head; at != nullptr; at = at->Next) ++length;
     const int position = length == 1 ? 1 : std::uniform_int_distribution<int>(0, length - 1)(engine);

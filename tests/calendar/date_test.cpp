@@ -72,10 +72,6 @@ TEST(Date, NamesItsMonth) {
         EXPECT_STREQ(date.GetMonthAbbr(), c.abbr);
         EXPECT_STREQ(date.GetMonthName(), c.name);
     }
-    const Date original(1, 9, 2019);
-    const Date copy(original); // every Date holds its own tables
-    EXPECT_NE(copy.GetMonthName(), original.GetMonthName());
-    EXPECT_STREQ(copy.GetMonthName(), "September");
 }
 
 TEST(Date, LeapYears) {

@@ -30,15 +30,21 @@ TEST(SeedSource, IsTheRandomNumberInstructionWhereTheProcessorHasIt) {
     EXPECT_GT(seen.size(), 1U);
 }
 
+// The default source serves, and is no stuck one: a source stuck at any value
+// fails this.
 TEST(SeedSource, FallsBackToTheDefaultWhereTheTokenIsRefused) {
     SeedSource source("no such device");
     EXPECT_EQ(source.Token(), "default");
-    EXPECT_NE(source.Read() ^ source.Read() ^ source.Read(), 0U); // a stuck source would give its value back
+    auto read = [&source] { return source.Read(); };
+    EXPECT_FALSE(ReadsStuck(read));
 }
 
+// Stuck at any value, all ones (as some firmware's RDRAND) or not.
 TEST(SeedSource, TakesASourceGivingOneValueEveryTimeForBroken) {
-    auto allOnes = [] { return 0xffffffffU; };
-    EXPECT_TRUE(ReadsStuck(allOnes));
+    for (const std::uint32_t value : {0x00000000U, 0x5a5a5a5aU, 0xffffffffU}) {
+        auto stuck = [value] { return value; };
+        EXPECT_TRUE(ReadsStuck(stuck)) << value;
+    }
     std::mt19937 working;
     EXPECT_FALSE(ReadsStuck(working));
 }

@@ -4,11 +4,14 @@
 // each call are counted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "brindle.h"
 #include "brindle/release.hpp"
+#include "brindle/struct_kinds.hpp"
 #include "support/fresh_process.h"
 #include "support/library_calls.h"
 
@@ -24,7 +27,7 @@ TEST(EntryPoints, CountsFromOneToOneHundredAreAccepted) {
             for (char second = 'A'; second <= 'D'; ++second) names += std::string{first, 'x', ' ', second, 'y', '\n'};
         }
         WriteColors(names);
-        for (const int count : {1, 100}) {
+        for (const int count : {MinItemCount, MaxItemCount}) {
             const Outcome built = Capture([&] { return GetStruct1(1, count); });
             ExpectSuccess(built);
             ReleaseStruct1<Item1>(static_cast<GroupNode*>(built.result));
@@ -81,12 +84,20 @@ TEST(EntryPoints, CountAboveTheDistinctNamesFailsBeforeDrawing) {
     });
 }
 
+// One name among 200,000 copies of another. A build of two places the first
+// name drawn and rejects every draw of it again; it gives up after 10,000
+// rejected draws in a row. The names come in the same fixed sequence in
+// every process, and in it the other name does not come up in time, as the
+// test checks first (a sequence of its own would meet it in about one build
+// in twenty).
 TEST(EntryPoints, BuildThatKeepsDrawingDuplicatesEnds) {
-    // One name among 200,000 copies of another: two different ones are
-    // possible but not to be had in reasonable time.
     std::string colors = "Bob Red\n";
     for (int k = 0; k < 200000; ++k) colors += "Alice Blue\n";
     InFreshProcess(colors, [] {
+        StartLibrary();
+        const std::vector<std::string> draws = NextDrawnIds(1 + 10000);
+        ASSERT_EQ(std::count(draws.begin(), draws.end(), draws.front()), static_cast<std::ptrdiff_t>(draws.size()))
+            << "the other name is drawn before the build gives up";
         ExpectFailure(Capture([] { return GetStruct4(2, 2); }), "Too many duplicate IDs drawn from \"Colors.txt\"");
         const Outcome built = Capture([] { return GetStruct4(2, 1); });
         ExpectSuccess(built);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/failure.h"
+
 namespace brindle::lib {
 namespace {
 
@@ -29,6 +31,23 @@ TEST(NamePool, CountsDrawableAndDistinctNames) {
     pool = PoolOf({"Red"});
     EXPECT_EQ(pool.DrawableCount(), 0U);
     EXPECT_EQ(pool.DistinctDrawableCount(), 0U);
+}
+
+// A pool whose names' text passes what its positions reach says so in its
+// failure, instead of running out of memory. The library's pool reaches 4 GiB;
+// this one 64 bytes.
+TEST(NamePool, AListBeyondWhatThePositionsReachIsTooLarge) {
+    NamePool pool(64);
+    for (int k = 0; k < 6; ++k) pool.Add("Alice Blue"); // 66 bytes with their NULs
+    pool.Add("Red");                                    // not drawable: takes no room
+    try {
+        pool.Add("Sky Blue"); // would start at byte 66
+        ADD_FAILURE() << "a name past the last position was taken";
+    } catch (const Failure& failure) {
+        EXPECT_STREQ(failure.what(), "Too many names in \"Colors.txt\": the drawable ones take more than 4 GiB");
+    }
+    EXPECT_EQ(pool.DrawableCount(), 6U);
+    EXPECT_EQ(pool.Drawable(5), "Alice Blue");
 }
 
 // Enough names to fill several chunks of the pool's storage, with every

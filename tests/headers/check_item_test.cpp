@@ -2,7 +2,9 @@
 // and each broken rule is named with the item.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,7 +115,7 @@ TEST(CheckItem, NamesTheFirstBrokenRule) {
         {"one-digit hour", [] { return ItemOf<Item1>(Id, Text("7:05:09")); },
          item1 + "Clock: \"7:05:09\" is not written hh:mm:ss"},
         {"trailing space", [] { return ItemOf<Item1>(Id, Text("07:05:09 ")); },
-         item1 + "Clock: \"07:05:09 \" is not written hh:mm:ss"},
+         item1 + "Clock: \"07:05:09 \"... is too long for hh:mm:ss"},
         {"dots", [] { return ItemOf<Item1>(Id, Text("07.05.09")); },
          item1 + "Clock: \"07.05.09\" is not written hh:mm:ss"},
         {"hour 24", [] { return ItemOf<Item1>(Id, Text("24:00:00")); },
@@ -173,6 +175,34 @@ TEST(CheckItem, NamesTheFirstBrokenRule) {
              return ItemOf<Item10>(Id, NameDate{31, Text("September"), 2019});
          },
          "Item10 \"Cyan Rose\": Calendar: day 31 is not a day of month 9 of 2019"},
+    });
+}
+
+// A damaged text without its NUL: the clock text, the date text and the
+// month name are each read no further than one character past the longest
+// they can be (ASan sees any read beyond the block).
+TEST(CheckItem, ReadsATextNoFurtherThanItsLongestLength) {
+    const auto block = [](const std::string& characters) {
+        auto text = std::make_unique<char[]>(characters.size()); // no room for a NUL
+        std::copy(characters.begin(), characters.end(), text.get());
+        return text;
+    };
+    const auto clock = block("07:05:09X");
+    const auto date = block("05-03-20190000000");
+    const auto month = block("Septembers");
+    NameDate owned{1, month.get(), 2019};
+    ExpectCases({
+        {"clock text", [&] { return ItemOf<Item1>(Id, clock.get()); },
+         "Item1 \"Cyan Rose\": Clock: \"07:05:09X\"... is too long for hh:mm:ss"},
+        {"date text", [&] { return ItemOf<Item4>(Id, date.get()); },
+         "Item4 \"Cyan Rose\": Calendar: \"05-03-20190000000\"... is too long for dd-mm-year"},
+        {"month name", [&] { return ItemOf<Item9>(Id, &owned); },
+         "Item9 \"Cyan Rose\": Calendar: month \"Septembers\"... is too long for \"January\" ... \"December\""},
+        {"month name in place",
+         [&] {
+             return ItemOf<Item10>(Id, NameDate{1, month.get(), 2019});
+         },
+         "Item10 \"Cyan Rose\": Calendar: month \"Septembers\"... is too long for \"January\" ... \"December\""},
     });
 }
 

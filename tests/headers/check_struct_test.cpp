@@ -233,7 +233,7 @@ TEST(CheckStruct, CatchesEachCorruptionWithItsPlaceAndEndsOnEveryCycle) {
 
 TEST(CheckStruct, PassesWhatTheLibraryBuildsAndCountsItsItems) {
     InFreshProcess(FourNames, [] {
-        for (int kind = 1; kind <= 5; ++kind) {
+        for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
             void* root = GetStruct(kind, 8, 4);
             EXPECT_TRUE(CheckStruct(kind, 8, root));
             EXPECT_EQ(CheckStruct(kind, 8, root, 5).problem, "structure holds 4 items, expected 5") << kind;

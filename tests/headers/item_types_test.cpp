@@ -29,7 +29,7 @@ TEST(ItemTypes, EachNumberVisitsItsRecordAndNoOtherNumberVisitsAny) {
         EXPECT_TRUE(VisitItemType(type, [&](auto tag) { visited = ItemNumber<typename decltype(tag)::type>; }));
         EXPECT_EQ(visited, type);
     }
-    for (const int type : {INT_MIN, -1, 0, 11, INT_MAX}) {
+    for (const int type : {INT_MIN, -1, FirstItemType - 1, LastItemType + 1, INT_MAX}) {
         bool called = false;
         EXPECT_FALSE(VisitItemType(type, [&](auto) { called = true; })) << type;
         EXPECT_FALSE(called) << type;

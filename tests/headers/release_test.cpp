@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "brindle.h"
+#include "brindle/item_types.hpp"
 #include "brindle/release.hpp"
 #include "brindle/struct_kinds.hpp"
 #include "support/allocation_log.h"
@@ -42,13 +43,15 @@ TEST(Release, APolicyGetsEveryPartInTheFormItWasMadeWith) {
     InFreshProcess(DefaultColors(), [] {
         StartLibrary();
         ReleaseStruct(1, 1, GetStruct1(1, 1)); // sets up what lives until exit
-        for (int type = 1; type <= 10; ++type) {
-            for (int kind = 0; kind <= 5; ++kind) {
+        for (int type = FirstItemType; type <= LastItemType; ++type) {
+            // The number before the first kind stands for a single item.
+            for (int kind = FirstStructKind - 1; kind <= LastStructKind; ++kind) {
                 const std::size_t live = LiveAllocations();
-                void* got = kind == 0 ? GetItem(type, nullptr) : GetStruct(kind, type, 30);
+                const bool single = kind < FirstStructKind;
+                void* got = single ? GetItem(type, nullptr) : GetStruct(kind, type, 30);
                 const std::size_t parts = LiveAllocations() - live;
                 NotingParts::released = 0;
-                if (kind == 0) {
+                if (single) {
                     ReleaseItem<NotingParts>(type, got);
                 } else {
                     ReleaseStruct<NotingParts>(kind, type, got);
@@ -69,9 +72,9 @@ TEST(Release, TakesNullAndPartlyFilledRecordsAndStructures) {
     ReleaseItemChain<Item1>(nullptr);
     ReleaseLetterChain<Item2>(nullptr);
     ReleaseItemTable<Item4>(nullptr);
-    for (int type = 1; type <= 10; ++type) {
+    for (int type = FirstItemType; type <= LastItemType; ++type) {
         ReleaseItem(type, nullptr);
-        for (int kind = 1; kind <= 5; ++kind) ReleaseStruct(kind, type, nullptr);
+        for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) ReleaseStruct(kind, type, nullptr);
     }
 
     ReleaseItem(new Item1{});

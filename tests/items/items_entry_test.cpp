@@ -25,7 +25,7 @@ TEST(Items, EveryTypeComesCompleteAndReleasesCompletely) {
         // A first round sets up what lives until exit: the locale's number
         // formatting caches, the test framework's trace stack.
         ExpectItemOfType(1, nullptr);
-        for (int type = 1; type <= 10; ++type) {
+        for (int type = FirstItemType; type <= LastItemType; ++type) {
             for (const char* id : {static_cast<const char*>(nullptr), "Navy-blue Sky"}) {
                 const std::size_t live = LiveAllocations();
                 ExpectItemOfType(type, id);

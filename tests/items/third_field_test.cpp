@@ -1,17 +1,23 @@
+// Every item type's third field filled from a value: the value read back
+// through the table of tests/support/calendar_fields.h, and each part in the
+// form and block its entry of brindle/item_types.hpp gives.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
-#include <utility>
+#include <vector>
 
+#include "brindle/item_types.hpp"
 #include "brindle/release.hpp"
 #include "items/third_field.h"
 #include "support/allocation_log.h"
+#include "support/calendar_fields.h"
 
 namespace brindle::lib {
 namespace {
 
 using testing::AllocationForm;
+using testing::CalendarFields;
 using testing::FormOf;
 using testing::SizeOf;
 
@@ -23,102 +29,78 @@ void ExpectOwnedText(const char* text, const char* expected) {
     EXPECT_EQ(SizeOf(text), std::strlen(expected) + 1);
 }
 
-TEST(ThirdField, TimeItemsHoldTheTimeInTheirForm) {
-    for (const auto& [time, text] :
-         {std::pair{Time(0, 0, 0), "00:00:00"}, {Time(7, 5, 9), "07:05:09"}, {Time(23, 59, 59), "23:59:59"}}) {
-        Item1 item1{};
-        FillThirdField(item1, time);
-        ExpectOwnedText(item1.Clock, text);
+// The sub-record a third field holds, in place or through its pointer.
+template <class Sub>
+const Sub& SubRecordOf(const Sub& held) {
+    return held;
+}
+template <class Sub>
+const Sub& SubRecordOf(Sub* const& owned) {
+    return *owned;
+}
 
-        Item2 item2{};
-        FillThirdField(item2, time);
-        ASSERT_NE(item2.Clock, nullptr);
-        EXPECT_EQ(FormOf(item2.Clock), AllocationForm::Single);
-        EXPECT_EQ(item2.Clock->Hour, time.GetHour());
-        EXPECT_EQ(item2.Clock->Min, time.GetMin());
-        EXPECT_EQ(item2.Clock->Sec, time.GetSec());
+// A value and what an item of each form holds of it.
+template <class Value>
+struct Case {
+    Value value;
+    CalendarFields fields; // hour, minute, second or day, month, year
+    const char* text;      // the owned text form
+    const char* monthName; // NameDate's Month
+};
 
-        Item3 item3{};
-        FillThirdField(item3, time);
-        EXPECT_EQ(item3.Clock.Hour, time.GetHour());
-        EXPECT_EQ(item3.Clock.Min, time.GetMin());
-        EXPECT_EQ(item3.Clock.Sec, time.GetSec());
-
-        ReleaseItem(&*new Item1(item1));
-        delete item2.Clock;
+// Fills an item of every type that carries Value and checks it.
+template <class Value>
+void ExpectEveryTypeHolds(const Case<Value>& c) {
+    SCOPED_TRACE(c.text);
+    std::vector<const char*> monthTexts;
+    for (int type = FirstItemType; type <= LastItemType; ++type) {
+        VisitItemType(type, [&](auto tag) {
+            using ItemT = typename decltype(tag)::type;
+            using Type = ItemTypeOf<ItemT>;
+            if constexpr (std::is_same_v<CarriedValue<ItemT>, Value>) {
+                SCOPED_TRACE("type " + std::to_string(type));
+                auto* item = new ItemT{};
+                FillThirdField(*item, c.value);
+                EXPECT_EQ(testing::CalendarOf(type, item), c.fields);
+                const auto& field = item->*Type::Third;
+                if constexpr (Type::Holds == Holding::OwnedText) {
+                    ExpectOwnedText(field, c.text);
+                } else {
+                    if constexpr (Type::Holds == Holding::OwnedSubRecord) {
+                        ASSERT_NE(field, nullptr);
+                        EXPECT_EQ(FormOf(field), AllocationForm::Single);
+                    }
+                    if constexpr (SubRecord<typename Type::Value>::OwnsMonthText) {
+                        const char* month = SubRecordOf(field).Month;
+                        ExpectOwnedText(month, c.monthName);
+                        monthTexts.push_back(month);
+                    }
+                }
+                ReleaseItem(item);
+            }
+        });
     }
+    // Each item had a month text of its own: none was a shared one.
+    for (std::size_t k = 1; k < monthTexts.size(); ++k) EXPECT_NE(monthTexts[k], monthTexts[0]);
+}
+
+TEST(ThirdField, TimeItemsHoldTheTimeInTheirForm) {
+    const Case<Time> cases[] = {
+        {Time(0, 0, 0), {0, 0, 0}, "00:00:00", nullptr},
+        {Time(7, 5, 9), {7, 5, 9}, "07:05:09", nullptr},
+        {Time(23, 59, 59), {23, 59, 59}, "23:59:59", nullptr},
+    };
+    for (const auto& c : cases) ExpectEveryTypeHolds(c);
 }
 
 TEST(ThirdField, DateItemsHoldTheDateInTheirForm) {
-    const struct {
-        Date date;
-        const char* text;
-        const char* abbr;
-        const char* name;
-    } cases[] = {
-        {Date(5, 3, 2019), "05-03-2019", "Mar", "March"},
-        {Date(1, 5, 2019), "01-05-2019", "May", "May"},
-        {Date(30, 9, 2019), "30-09-2019", "Sep", "September"},
-        {Date(31, 12, 2019), "31-12-2019", "Dec", "December"},
+    const Case<Date> cases[] = {
+        {Date(5, 3, 2019), {5, 3, 2019}, "05-03-2019", "March"},
+        {Date(1, 5, 2019), {1, 5, 2019}, "01-05-2019", "May"},
+        {Date(30, 9, 2019), {30, 9, 2019}, "30-09-2019", "September"},
+        {Date(31, 12, 2019), {31, 12, 2019}, "31-12-2019", "December"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const int day = c.date.GetDay(), month = c.date.GetMonth(), year = c.date.GetYear();
-        auto* item4 = new Item4{};
-        FillThirdField(*item4, c.date);
-        ExpectOwnedText(item4->Calendar, c.text);
-
-        auto* item5 = new Item5{};
-        FillThirdField(*item5, c.date);
-        ASSERT_NE(item5->Calendar, nullptr);
-        EXPECT_EQ(FormOf(item5->Calendar), AllocationForm::Single);
-        EXPECT_EQ(item5->Calendar->Day, day);
-        EXPECT_EQ(item5->Calendar->Month, month);
-        EXPECT_EQ(item5->Calendar->Year, year);
-
-        auto* item6 = new Item6{};
-        FillThirdField(*item6, c.date);
-        EXPECT_EQ(item6->Calendar.Day, day);
-        EXPECT_EQ(item6->Calendar.Month, month);
-        EXPECT_EQ(item6->Calendar.Year, year);
-
-        auto* item7 = new Item7{};
-        FillThirdField(*item7, c.date);
-        ASSERT_NE(item7->Calendar, nullptr);
-        EXPECT_EQ(FormOf(item7->Calendar), AllocationForm::Single);
-        EXPECT_EQ(std::memcmp(item7->Calendar->Month, c.abbr, 4), 0); // three letters and the NUL
-        EXPECT_EQ(item7->Calendar->Day, day);
-        EXPECT_EQ(item7->Calendar->Year, year);
-
-        auto* item8 = new Item8{};
-        FillThirdField(*item8, c.date);
-        EXPECT_EQ(std::memcmp(item8->Calendar.Month, c.abbr, 4), 0);
-        EXPECT_EQ(item8->Calendar.Day, day);
-        EXPECT_EQ(item8->Calendar.Year, year);
-
-        auto* item9 = new Item9{};
-        FillThirdField(*item9, c.date);
-        ASSERT_NE(item9->Calendar, nullptr);
-        EXPECT_EQ(FormOf(item9->Calendar), AllocationForm::Single);
-        ExpectOwnedText(item9->Calendar->Month, c.name);
-        EXPECT_EQ(item9->Calendar->Day, day);
-        EXPECT_EQ(item9->Calendar->Year, year);
-
-        auto* item10 = new Item10{};
-        FillThirdField(*item10, c.date);
-        ExpectOwnedText(item10->Calendar.Month, c.name);
-        EXPECT_NE(item10->Calendar.Month, item9->Calendar->Month);
-        EXPECT_EQ(item10->Calendar.Day, day);
-        EXPECT_EQ(item10->Calendar.Year, year);
-
-        ReleaseItem(item4);
-        ReleaseItem(item5);
-        ReleaseItem(item6);
-        ReleaseItem(item7);
-        ReleaseItem(item8);
-        ReleaseItem(item9);
-        ReleaseItem(item10);
-    }
+    for (const auto& c : cases) ExpectEveryTypeHolds(c);
     EXPECT_EQ(testing::MismatchedReleases(), 0U);
 }
 

@@ -11,6 +11,7 @@
 
 #include "allocation_sweep.h"
 #include "brindle.h"
+#include "brindle/item_types.hpp"
 #include "brindle/release.hpp"
 #include "brindle/struct_kinds.hpp"
 #include "core/identifiers.h"
@@ -73,7 +74,7 @@ TEST(AllocationFailure, ItemWithClientIdOfEveryType) {
 TEST(AllocationFailure, ItemOfIllegalTypeWithClientId) {
     InFreshProcess(SweepColors, [] {
         StartLibraryForCounting();
-        for (const int type : {0, 11}) {
+        for (const int type : {FirstItemType - 1, LastItemType + 1}) {
             const Outcome last = SweepAllocationFailures("GetItem(" + std::to_string(type) + ", id)",
                                                          [type] { return GetItem(type, ClientId); });
             EXPECT_EQ(last.output, "Illegal item type\n");

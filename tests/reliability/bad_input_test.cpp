@@ -11,6 +11,7 @@
 
 #include "allocation_sweep.h"
 #include "brindle.h"
+#include "brindle/item_types.hpp"
 #include "brindle/release.hpp"
 #include "brindle/struct_kinds.hpp"
 #include "core/process_state.h"
@@ -41,6 +42,12 @@ constexpr char NoDrawable[] = "No two-word name with capital initials in \"Color
 constexpr char TooFew[] = "Too few different names in \"Colors.txt\" for this number of items";
 constexpr char Unopened[] = "Unable to open file \"Colors.txt\"";
 
+// The numbers just outside the ranges of item types and counts.
+constexpr int BelowTypes = FirstItemType - 1;
+constexpr int AboveTypes = LastItemType + 1;
+constexpr int BelowCounts = MinItemCount - 1;
+constexpr int AboveCounts = MaxItemCount + 1;
+
 // Every argument out of range, in every entry point. The identifier is judged
 // first, then the item type, then the count, then whether the list can fill
 // the structure.
@@ -52,13 +59,20 @@ TEST(BadInput, ArgumentsOutOfRange) {
             const char* id;
             const char* message;
         } items[] = {
-            {INT_MIN, nullptr, ItemType},  {-1, nullptr, ItemType},
-            {0, nullptr, ItemType},        {11, nullptr, ItemType},
-            {INT_MAX, nullptr, ItemType},  {0, "Alice Blue", ItemType},
-            {11, "Alice Blue", ItemType},  {INT_MIN, "Alice Blue", ItemType},
-            {INT_MAX, ClientId, ItemType}, {5, "", ItemId},
-            {5, "alice blue", ItemId},     {0, "bad", ItemId},
-            {INT_MIN, "x", ItemId},        {INT_MIN, "Red 5", ItemId},
+            {INT_MIN, nullptr, ItemType},
+            {-1, nullptr, ItemType},
+            {BelowTypes, nullptr, ItemType},
+            {AboveTypes, nullptr, ItemType},
+            {INT_MAX, nullptr, ItemType},
+            {BelowTypes, "Alice Blue", ItemType},
+            {AboveTypes, "Alice Blue", ItemType},
+            {INT_MIN, "Alice Blue", ItemType},
+            {INT_MAX, ClientId, ItemType},
+            {5, "", ItemId},
+            {5, "alice blue", ItemId},
+            {0, "bad", ItemId},
+            {INT_MIN, "x", ItemId},
+            {INT_MIN, "Red 5", ItemId},
         };
         for (const auto& item : items) {
             const std::string id = item.id != nullptr ? "\"" + std::string(item.id) + "\"" : "null";
@@ -71,13 +85,21 @@ TEST(BadInput, ArgumentsOutOfRange) {
             int count;
             const char* message;
         } structures[] = {
-            {0, 5, ItemType},       {11, 5, ItemType},       {INT_MIN, 5, ItemType},
-            {INT_MAX, 5, ItemType}, {11, 0, ItemType},       {INT_MIN, INT_MIN, ItemType},
-            {INT_MAX, 1, ItemType}, {3, 0, ItemCount},       {3, -1, ItemCount},
-            {3, 101, ItemCount},    {3, INT_MIN, ItemCount}, {3, INT_MAX, ItemCount},
+            {BelowTypes, 5, ItemType},
+            {AboveTypes, 5, ItemType},
+            {INT_MIN, 5, ItemType},
+            {INT_MAX, 5, ItemType},
+            {AboveTypes, BelowCounts, ItemType},
+            {INT_MIN, INT_MIN, ItemType},
+            {INT_MAX, 1, ItemType},
+            {3, BelowCounts, ItemCount},
+            {3, -1, ItemCount},
+            {3, AboveCounts, ItemCount},
+            {3, INT_MIN, ItemCount},
+            {3, INT_MAX, ItemCount},
             {3, 20, TooFew}, // 19 different names
         };
-        for (int kind = 1; kind <= 5; ++kind) {
+        for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
             for (const auto& structure : structures) {
                 ExpectRejected({"GetStruct" + std::to_string(kind) + "(" + std::to_string(structure.type) + ", " +
                                     std::to_string(structure.count) + ")",
@@ -142,7 +164,7 @@ TEST(BadInput, ColorListsWithoutDrawableNames) {
             EXPECT_STREQ(static_cast<Item7*>(item.result)->Id, ClientId);
             ReleaseItem(7, item.result);
             ExpectRejected({"GetItem(3, null)", [] { return GetItem(3, nullptr); }, NoDrawable});
-            for (int kind = 1; kind <= 5; ++kind) {
+            for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
                 ExpectRejected({"GetStruct(kind, 4, 1)", [kind] { return GetStruct(kind, 4, 1); }, NoDrawable});
             }
         });

@@ -80,7 +80,7 @@ void ExpectLibraryWorksInFull() {
     }
     EXPECT_EQ(drawn, drawable);
 
-    for (int kind = 1; kind <= 5; ++kind) {
+    for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
         SCOPED_TRACE("structure kind " + std::to_string(kind));
         const Outcome got = Capture([kind] { return GetStruct(kind, 9, 12); });
         EXPECT_EQ(got.output, "");

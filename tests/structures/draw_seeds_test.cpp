@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "brindle/release.hpp"
+#include "brindle/struct_kinds.hpp"
 #include "core/process_state.h"
 #include "support/counted_seeds.h"
 #include "support/fresh_process.h"
@@ -37,7 +38,7 @@ int DrawsOfBuild(int count) {
 TEST(DrawSeeds, ACompletedBuildReadsOneSeedPerDraw) {
     InFreshProcess(FewColors, [] {
         StartLibrary();
-        for (int kind = 1; kind <= 5; ++kind) {
+        for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
             for (const int type : {1, 4, 9}) {
                 for (const int count : {1, 7, 10, 12}) {
                     const int draws = DrawsOfBuild(count);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "brindle.h"
+#include "brindle/item_types.hpp"
 #include "brindle/release.hpp"
 #include "brindle/struct_kinds.hpp"
 #include "support/allocation_log.h"
@@ -17,9 +18,9 @@ TEST(Structures, EveryKindAndTypeHoldsItsInvariantsAndReleasesCompletely) {
     InFreshProcess(DefaultColors(), [] {
         StartLibrary();
         ReleaseStruct(1, 1, GetStruct1(1, 1)); // sets up what lives until exit
-        for (int kind = 1; kind <= 5; ++kind) {
-            for (int type = 1; type <= 10; ++type) {
-                for (const int count : {1, 2, 7, 100}) {
+        for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
+            for (int type = FirstItemType; type <= LastItemType; ++type) {
+                for (const int count : {MinItemCount, 2, 7, MaxItemCount}) {
                     const std::size_t live = LiveAllocations();
                     void* root = GetStruct(kind, type, count);
                     EXPECT_EQ(CheckStruct(kind, type, root, count).problem, "")
@@ -36,7 +37,7 @@ TEST(Structures, EveryKindAndTypeHoldsItsInvariantsAndReleasesCompletely) {
 TEST(Structures, SameFileAndCallsGiveTheSameStructureInEveryProcess) {
     ExpectSameInTwoFreshProcesses(DefaultColors(), [] {
         std::string text;
-        for (int kind = 1; kind <= 5; ++kind) {
+        for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
             for (const int type : {3, 10}) {
                 void* root = GetStruct(kind, type, 40);
                 for (const std::string& chain : ShapeOf(kind, type, root)) text += chain + "\n";

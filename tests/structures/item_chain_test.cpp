@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "brindle/release.hpp"
-#include "core/failure.h"
 #include "core/owned_text.h"
+#include "items/owned_item.h"
+#include "structures/build_struct.h"
 #include "structures/item_chain.h"
+#include "structures/shapes.h"
 #include "support/fresh_process.h"
 
 namespace brindle::testing {
@@ -60,29 +62,31 @@ TEST(InsertItem, PlacesAtADrawnIndexButNeverAtTheEnd) {
     });
 }
 
-TEST(InsertItem, RejectsADuplicateAnywhereWithNothingChanged) {
+// A build places an item with Place, which rejects a duplicate itself.
+TEST(Place, RejectsADuplicateAnywhereWithNothingChanged) {
     InFreshProcess(std::nullopt, [] {
-        Item3* head = nullptr;
-        for (const char* id : {"Alice Blue", "Anna Bell", "Amy Brown", "Ann Black"})
-            head = lib::InsertItem(head, NewItem(id));
-        const std::vector<std::string> before = Ids(head);
+        using Kind1 = lib::Shape<1>;
+        Kind1::Root root = Kind1::NewRoot();
+        for (const char* id : {"Alice Blue", "Anna Bell", "Amy Brown", "Ann Black"}) {
+            lib::OwnedItem<Item3> item(NewItem(id));
+            ASSERT_TRUE(lib::Place<Kind1>(root, item));
+            EXPECT_EQ(item, nullptr);
+        }
+        const auto chain = [&root] { return static_cast<const Item3*>(root->Letters->Items); };
+        const std::vector<std::string> before = Ids(chain());
         for (const std::string& id : before) {
             const std::mt19937 engine = lib::PlaceEngine<Item3>();
-            Item3* duplicate = NewItem(id);
-            try {
-                lib::InsertItem(head, duplicate);
-                ADD_FAILURE() << id << " accepted";
-            } catch (const lib::Failure& failure) {
-                EXPECT_STREQ(failure.what(), "Duplicate IDs");
-            }
-            EXPECT_EQ(Ids(head), before);
+            lib::OwnedItem<Item3> duplicate(NewItem(id));
+            EXPECT_FALSE(lib::Place<Kind1>(root, duplicate)) << id << " accepted";
+            ASSERT_NE(duplicate, nullptr); // still the caller's
             EXPECT_EQ(duplicate->Next, nullptr);
+            EXPECT_EQ(Ids(chain()), before);
             EXPECT_TRUE(SameState(lib::PlaceEngine<Item3>(), engine));
-            ReleaseItem(duplicate);
         }
-        head = lib::InsertItem(head, NewItem("alice Blue")); // letter case matters
-        EXPECT_EQ(Ids(head).size(), 5U);
-        ReleaseItemChain(head);
+        lib::OwnedItem<Item3> otherCase(NewItem("ALICE Blue")); // letter case matters
+        EXPECT_TRUE(lib::Place<Kind1>(root, otherCase));
+        EXPECT_EQ(Ids(chain()).size(), 5U);
+        Kind1::Release<Item3>(root);
     });
 }
 

@@ -18,7 +18,7 @@ using Shape = std::vector<std::string>;
 // Builds a structure of every kind from the current pool and expects each
 // to be valid and, when given, to have exactly that shape.
 void ExpectShapes(int type, int count, const Shape& expected) {
-    for (int kind = 1; kind <= 5; ++kind) {
+    for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
         SCOPED_TRACE("kind " + std::to_string(kind));
         const Outcome built = Capture([&] { return GetStruct(kind, type, count); });
         ExpectSuccess(built);

@@ -74,7 +74,12 @@ inline CalendarFields CalendarOf(int itemType, const void* item) {
     return fields;
 }
 
-// Types 1 to 3 carry a time of day, the others a date.
-constexpr bool CarriesTime(int itemType) { return itemType >= 1 && itemType <= 3; }
+// Whether items of the type carry a time of day (else a date).
+inline bool CarriesTime(int itemType) {
+    bool time = false;
+    VisitItemType(itemType,
+                  [&](auto tag) { time = ItemTypeOf<typename decltype(tag)::type>::Carries == Carried::TimeOfDay; });
+    return time;
+}
 
 } // namespace brindle::testing

@@ -33,7 +33,6 @@ DRAWABLE = [
 NOT_DRAWABLE = [b"lower case", b"Three Word Name", b"Single", b"", b"Amber  Double"]
 COLORS = b"\n".join(DRAWABLE[:6] + NOT_DRAWABLE + DRAWABLE[6:]) + b"\n"
 
-FIRST_FORMS = {1: "GroupNode", 2: "TableNode", 3: "LetterTable", 4: "DoubleGroupNode", 5: "DoubleTableNode"}
 ABBREVIATIONS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
 MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August", "September",
           "October", "November", "December"]
@@ -71,6 +70,55 @@ class Viewer:
         return out
 
 
+class Kind:
+    def __init__(self, number, root, first, second):
+        self.number = number
+        self.root = root                        # GroupNode ... LetterTable
+        self.table_root = first == "of 26 slots"  # the root is a LetterTable
+        self.prior = "(with Prior links)" in first
+        self.slots = second == "ItemTables of 26 slots"
+
+
+class ItemType:
+    def __init__(self, number, record, field, owned, form):
+        self.number = number
+        self.record = record  # Item1 ...
+        self.field = field    # Clock or Calendar
+        self.owned = owned    # through a pointer, not held in place
+        self.form = form      # "text" or the sub-record's name
+
+
+class Description:
+    """The structure kinds, item types and item counts as the viewer's --help
+    lists them: its tables are made from the library's own description, so
+    every loop here covers every kind and type there is."""
+
+    def __init__(self, help_text):
+        kinds = re.findall(r"^  (\d+) +(\w+) (.*?) / (LetterNode chains|ItemTables of 26 slots)$", help_text, re.M)
+        self.kinds = {int(n): Kind(int(n), root, first, second) for n, root, first, second in kinds}
+        types = re.findall(r'^  (\d+) +(Item\d+) +(Clock|Calendar)( -> | )("[^"]*" text|\w+)', help_text, re.M)
+        self.types = {int(n): ItemType(int(n), record, field, arrow == " -> ", "text" if form.endswith(" text") else form)
+                      for n, record, field, arrow, form in types}
+        counts = re.search(r"COUNT \((\d+) to (\d+)\)", help_text)
+        check(self.kinds and self.types and counts, f"--help has no tables of kinds and types:\n{help_text}")
+        self.min_count, self.max_count = int(counts.group(1)), int(counts.group(2))
+        for numbers, what in ((self.kinds, "KIND"), (self.types, "TYPE")):
+            check(sorted(numbers) == list(range(min(numbers), min(numbers) + len(numbers))),
+                  f"--help's {what} numbers {sorted(numbers)} are not one run")
+        for number, item_type in self.types.items():
+            check(item_type.record == f"Item{number}", f"--help's TYPE {number} is {item_type.record}")
+
+
+DESCRIPTION = None
+
+
+def describe(viewer):
+    global DESCRIPTION
+    if DESCRIPTION is None:
+        DESCRIPTION = Description(viewer.output("--help").decode())
+    return DESCRIPTION
+
+
 def initials(name):
     first, second = name.split(b" ", 1)
     return chr(first[0]), chr(second[0])
@@ -83,11 +131,12 @@ BAD_USAGE = [
     ["item", "+1"], ["item", "0x1"], ["item", "1.0"], ["item", "2147483648"], ["item", "-2147483649"],
     ["item", "99999999999999999999"], ["item", "1", "Amber Blue", "extra"],
     ["struct", "1", "1"], ["struct", "1", "1", "1", "1"], ["struct", "1", "1", "1e1"],
-    ["struct", "0", "1", "1"], ["struct", "6", "1", "1"], ["struct", "-1", "1", "1"],
+    ["struct", "-1", "1", "1"],
     ["struct", "1", "1", "1", "--format"], ["struct", "1", "1", "1", "--format", "svg"],
     ["struct", "1", "1", "1", "--format=svg"], ["struct", "1", "1", "1", "--format", "dot", "--format", "json"],
     ["struct", "1", "1", "1", "--colour"], ["struct", "1", "1", "1", "-x"], ["item", "1", "--colors"],
     ["colors", "a", "b"], ["colors", "a", "--colors", "b"], ["colors", "--format", "json"],
+    ["item", "1", "--no-build"], ["struct", "1", "1", "1", "--no-build"],
 ]
 
 # Bad usage that names what is wrong.
@@ -101,24 +150,27 @@ USAGE_MESSAGES = [
 ]
 
 # Numbers in int's range that the library itself rejects: it prints why.
-LIBRARY_REJECTS = [
-    (["item", "11"], "Illegal item type"),
-    (["item", "0"], "Illegal item type"),
+def library_rejects(d):
+    past_type, before_type = str(max(d.types) + 1), str(min(d.types) - 1)
+    past_count, before_count = str(d.max_count + 1), str(d.min_count - 1)
+    return [
+    (["item", past_type], "Illegal item type"),
+    (["item", before_type], "Illegal item type"),
     (["item", "-1"], "Illegal item type"),
     (["item", "2147483647"], "Illegal item type"),
     (["item", "-2147483648"], "Illegal item type"),
     (["item", "1", "amber blue"], "Illegal item ID"),
     (["item", "1", "Amber  Blue"], "Illegal item ID"),
-    (["item", "11", "amber blue"], "Illegal item ID"),
+    (["item", past_type, "amber blue"], "Illegal item ID"),
     (["item", "1", "--", "-Amber Blue"], "Illegal item ID"),
-    (["struct", "1", "11", "5"], "Illegal item type"),
-    (["struct", "2", "0", "5"], "Illegal item type"),
-    (["struct", "2", "3", "0"], "Illegal nuber of items, must be in range 1...100"),
-    (["struct", "5", "3", "101"], "Illegal nuber of items, must be in range 1...100"),
+    (["struct", "1", past_type, "5"], "Illegal item type"),
+    (["struct", "2", before_type, "5"], "Illegal item type"),
+    (["struct", "2", "3", before_count], "Illegal nuber of items, must be in range 1...100"),
+    (["struct", "5", "3", past_count], "Illegal nuber of items, must be in range 1...100"),
     (["struct", "3", "3", "-2147483648", "--format", "json"], "Illegal nuber of items, must be in range 1...100"),
     (["struct", "4", "1", str(len(DRAWABLE) + 1)],
      'Too few different names in "Colors.txt" for this number of items'),
-]
+    ]
 
 
 HELP_POINTER = b"brindle: see brindle --help for the commands, options and exit statuses\n"
@@ -126,7 +178,9 @@ HELP_POINTER = b"brindle: see brindle --help for the commands, options and exit 
 
 def case_usage(viewer):
     # One line saying what is wrong, and where to read more: no help text.
-    for arguments in BAD_USAGE:
+    d = describe(viewer)
+    kinds_outside = [["struct", str(min(d.kinds) - 1), "1", "1"], ["struct", str(max(d.kinds) + 1), "1", "1"]]
+    for arguments in BAD_USAGE + kinds_outside:
         status, out, err = viewer.run(*arguments)
         check(status == 2, f"{arguments}: exit {status}, expected 2 (bad usage)")
         check(out == b"", f"{arguments}: printed {out!r} on standard output")
@@ -143,10 +197,10 @@ def case_usage(viewer):
     # The help names every structure kind's root and every record, every
     # form of every option and every exit status.
     help_text = viewer.output("--help").decode()
-    for number, root in FIRST_FORMS.items():
-        check(re.search(rf"^  {number}  {root} ", help_text, re.M), f"--help does not explain KIND {number}")
-    for number in range(1, 11):
-        check(re.search(rf"^  {number} +Item{number} ", help_text, re.M), f"--help does not explain TYPE {number}")
+    for arguments in kinds_outside:
+        status, out, err = viewer.run(*arguments)
+        expected = f"brindle: KIND must be {min(d.kinds)} to {max(d.kinds)}\n".encode()
+        check(err.startswith(expected), f"{arguments}: stderr {err!r}")
     for form in ("--format FORMAT, --format=FORMAT", "--colors FILE, --colors=FILE", "-h, --help", "--version",
                  '"--" ends them'):
         check(form in help_text, f"--help does not list {form!r}")
@@ -162,11 +216,23 @@ def case_usage(viewer):
 
 
 def case_library_errors(viewer):
-    for arguments, message in LIBRARY_REJECTS:
+    for arguments, message in library_rejects(describe(viewer)):
         status, out, err = viewer.run(*arguments)
         check(status == 1, f"{arguments}: exit {status}, expected 1")
         check(out == (message + "\n").encode(), f"{arguments}: printed {out!r}, expected the library's {message!r}")
         check(err == b"", f"{arguments}: unexpected stderr {err!r}")
+
+    # Output that cannot be written, the library's failure line or the
+    # viewer's own, is said on standard error.
+    if os.path.exists("/dev/full"):
+        d = describe(viewer)
+        for arguments in (["item", str(max(d.types) + 1)], ["struct", "1", "1", str(d.max_count + 1)],
+                          ["item", "1"], ["struct", "2", "3", "4"], ["colors"], ["--help"]):
+            with open("/dev/full", "wb") as full:
+                result = subprocess.run(viewer.command + arguments, cwd=viewer.directory, stdout=full,
+                                        stderr=subprocess.PIPE, timeout=RUN_TIMEOUT)
+            check(result.returncode == 1 and result.stderr.endswith(b"brindle: cannot write the output\n"),
+                  f"{arguments} >/dev/full: exit {result.returncode}, stderr {result.stderr!r}")
 
     # Without "Colors.txt" anywhere the library cannot start.
     with tempfile.TemporaryDirectory() as alone, tempfile.TemporaryDirectory() as empty:
@@ -209,26 +275,26 @@ def unquote(text):
 
 
 QUOTED = r'"(?:[^"\\]|\\.)*"'
-ITEM_FORMS = {
-    1: rf'Clock -> "\d\d:\d\d:\d\d"',
-    2: r"Clock -> ClockTime \{ Hour \d+, Min \d+, Sec \d+ \}",
-    3: r"Clock ClockTime \{ Hour \d+, Min \d+, Sec \d+ \}",
-    4: r'Calendar -> "\d\d-\d\d-2019"',
-    5: r"Calendar -> NumDate \{ Day \d+, Month \d+, Year 2019 \}",
-    6: r"Calendar NumDate \{ Day \d+, Month \d+, Year 2019 \}",
-    7: rf'Calendar -> AbbrDate \{{ Day \d+, Month "({"|".join(ABBREVIATIONS)})", Year 2019 \}}',
-    8: rf'Calendar AbbrDate \{{ Day \d+, Month "({"|".join(ABBREVIATIONS)})", Year 2019 \}}',
-    9: rf'Calendar -> NameDate \{{ Day \d+, Month -> "({"|".join(MONTHS)})", Year 2019 \}}',
-    10: rf'Calendar NameDate \{{ Day \d+, Month -> "({"|".join(MONTHS)})", Year 2019 \}}',
+# The third field's value in the text form, by what carries it.
+VALUE_FORMS = {
+    ("Clock", "text"): r'"\d\d:\d\d:\d\d"',
+    ("Calendar", "text"): r'"\d\d-\d\d-2019"',
+    ("Clock", "ClockTime"): r"ClockTime \{ Hour \d+, Min \d+, Sec \d+ \}",
+    ("Calendar", "NumDate"): r"NumDate \{ Day \d+, Month \d+, Year 2019 \}",
+    ("Calendar", "AbbrDate"): rf'AbbrDate \{{ Day \d+, Month "({"|".join(ABBREVIATIONS)})", Year 2019 \}}',
+    ("Calendar", "NameDate"): rf'NameDate \{{ Day \d+, Month -> "({"|".join(MONTHS)})", Year 2019 \}}',
 }
 
 
 def item_line(item_type):
-    return re.compile(rf"Item{item_type} \{{ Id ({QUOTED}), Code (\d+), {ITEM_FORMS[item_type]} \}}")
+    described = DESCRIPTION.types[item_type]
+    form = VALUE_FORMS[(described.field, described.form)]
+    third = f"{described.field}{' -> ' if described.owned else ' '}{form}"
+    return re.compile(rf"Item{item_type} \{{ Id ({QUOTED}), Code (\d+), {third} \}}")
 
 
 def case_items(viewer):
-    for item_type in range(1, 11):
+    for item_type in describe(viewer).types:
         line = viewer.output("item", str(item_type), "Amber Blue").decode()
         match = item_line(item_type).fullmatch(line.rstrip("\n"))
         check(match, f"item {item_type}: {line!r} is not in the record's form")
@@ -247,20 +313,24 @@ def case_items(viewer):
 
 def case_text(viewer):
     count = len(DRAWABLE)
-    for kind in range(1, 6):
-        for item_type in (1, 9, 10):
+    d = describe(viewer)
+    # The first and the last type, and one whose sub-record owns its month text.
+    shown_types = sorted({min(d.types), max(d.types)} |
+                         {next(n for n, t in d.types.items() if t.form == "NameDate" and t.owned)})
+    for kind, described in d.kinds.items():
+        for item_type in shown_types:
             text = viewer.output("struct", str(kind), str(item_type), str(count)).decode("utf-8")
             lines = text.splitlines()
             check(lines[0].startswith(f"Structure {kind} of {count} Item{item_type} "), f"header {lines[0]!r}")
-            first_form = FIRST_FORMS[kind] + (" slot" if kind == 3 else "")
-            second_form = "ItemTable slot" if kind in (2, 5) else "LetterNode"
+            first_form = described.root + (" slot" if described.table_root else "")
+            second_form = "ItemTable slot" if described.slots else "LetterNode"
             first_line = re.compile(rf"{first_form} ([A-Z])(, Prior (null|[A-Z]))?")
             second_line = re.compile(rf"  {second_form} ([A-Z])")
             item = item_line(item_type)
             ids, firsts, seconds, first, second, chains = [], [], [], None, None, {}
             for line in lines[1:]:
                 if (match := first_line.fullmatch(line)):
-                    check((match.group(2) is not None) == (kind in (4, 5)), f"kind {kind}: Prior shown wrongly: {line}")
+                    check((match.group(2) is not None) == described.prior, f"kind {kind}: Prior shown wrongly: {line}")
                     if match.group(3):
                         expected = firsts[-1] if firsts else "null"
                         check(match.group(3) == expected, f"kind {kind}: {line} after {firsts}")
@@ -288,19 +358,17 @@ def case_text(viewer):
 # --- json ------------------------------------------------------------------
 
 def check_item_json(record, item_type):
+    described = DESCRIPTION.types[item_type]
     check(record["record"] == f"Item{item_type}", f"record {record}")
     check(isinstance(record["Id"], str) and isinstance(record["Code"], int) and 0 <= record["Code"] < 2**32,
           f"Id or Code of {record}")
-    name = "Clock" if item_type <= 3 else "Calendar"
+    name = described.field
     value = record[name]
-    if item_type == 1:
-        check(re.fullmatch(r"\d\d:\d\d:\d\d", value), f"Clock {value!r}")
-    elif item_type == 4:
-        check(re.fullmatch(r"\d\d-\d\d-2019", value), f"Calendar {value!r}")
+    sub = described.form
+    if sub == "text":
+        check(re.fullmatch(VALUE_FORMS[(name, "text")][1:-1], value), f"{name} {value!r}")
     else:
-        sub = {2: "ClockTime", 3: "ClockTime", 5: "NumDate", 6: "NumDate", 7: "AbbrDate", 8: "AbbrDate",
-               9: "NameDate", 10: "NameDate"}[item_type]
-        check(value["record"] == sub and value["owned"] == (item_type in (2, 5, 7, 9)), f"{name} {value}")
+        check(value["record"] == sub and value["owned"] == described.owned, f"{name} {value}")
         if sub == "ClockTime":
             check(0 <= value["Hour"] <= 23 and 0 <= value["Min"] <= 59 and 0 <= value["Sec"] <= 59, f"{value}")
         else:
@@ -317,21 +385,22 @@ def as_json_text(name):
 def case_json(viewer):
     count = len(DRAWABLE)
     expected_ids = sorted(as_json_text(name) for name in DRAWABLE)
-    for kind in range(1, 6):
-        for item_type in range(1, 11):
+    d = describe(viewer)
+    for kind, described in d.kinds.items():
+        for item_type in d.types:
             where = f"struct {kind} {item_type}"
             data = json.loads(viewer.output("struct", str(kind), str(item_type), str(count), "--format", "json"))
             check((data["kind"], data["itemType"], data["itemCount"], data["root"]) ==
-                  (kind, item_type, count, FIRST_FORMS[kind]), f"{where}: header {data}")
-            below_key = "slots" if kind in (2, 5) else "letters"
+                  (kind, item_type, count, described.root), f"{where}: header {data}")
+            below_key = "slots" if described.slots else "letters"
             ids, letters = [], [entry["Letter"] for entry in data["first"]]
             check(letters == sorted(set(letters)), f"{where}: first level {letters}")
             for position, first in enumerate(data["first"]):
-                if kind == 3:
+                if described.table_root:
                     check(first["slot"] == ord(first["Letter"]) - ord("A"), f"{where}: slot {first}")
                 else:
-                    check(first["node"] == FIRST_FORMS[kind], f"{where}: node {first}")
-                if kind in (4, 5):
+                    check(first["node"] == described.root, f"{where}: node {first}")
+                if described.prior:
                     check(first["Prior"] == (letters[position - 1] if position else None), f"{where}: Prior")
                 else:
                     check("Prior" not in first, f"{where}: Prior in a singly linked kind")
@@ -357,7 +426,7 @@ def case_dot(viewer):
         return SKIP
     # In a label, control characters become U+FFFD like bytes that are not UTF-8.
     expected_ids = {re.sub(r"[\x00-\x1f]", "\ufffd", as_json_text(name)) for name in DRAWABLE}
-    for kind in range(1, 6):
+    for kind, described in describe(viewer).kinds.items():
         graph = viewer.output("struct", str(kind), "9", str(len(DRAWABLE)), "--format", "dot")
         rendered = subprocess.run([dot, "-Tsvg"], input=graph, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                   timeout=RUN_TIMEOUT)
@@ -367,7 +436,7 @@ def case_dot(viewer):
         texts = [element.text for element in svg.iter() if element.tag.endswith("}text") and element.text]
         check(expected_ids <= set(texts), f"kind {kind}: items missing from the picture: {expected_ids - set(texts)}")
         check(texts.count("Item9") == len(DRAWABLE), f"kind {kind}: {texts.count('Item9')} items drawn")
-        if kind in (4, 5):
+        if described.prior:
             check(b'"Next / Prior"' in graph, f"kind {kind}: no Prior links drawn")
     rendered = subprocess.run([dot, "-Tsvg"], input=viewer.output("item", "10", "--format", "dot"),
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=RUN_TIMEOUT)
@@ -434,6 +503,13 @@ def case_colors(viewer):
             check(entry and fault in entry.group(0), f"colors: line {number} not reported with {fault!r}:\n{never}")
     for number, note in ((17, "over 1023 characters"), (18, "a NUL byte after 7 characters"), (21, "a tab")):
         check(re.search(rf"^  line {number}: .*{re.escape(note)}", report, re.M), f"colors: no note {note!r}")
+
+    # Without asking the library, the same report but for the largest structure.
+    status, skipped, err = colors_report(viewer, b"\n".join(line for line, _, _ in LINES) + b"\n", "--no-build")
+    check(status == 0 and err == b"" and "largest structure it fills: not asked (--no-build)\n" in skipped,
+          f"colors --no-build: exit {status}, stderr {err!r}:\n{skipped}")
+    check(re.sub(r"^largest structure it fills: .*$", "", skipped, flags=re.M) ==
+          re.sub(r"^largest structure it fills: .*$", "", report, flags=re.M), f"colors --no-build:\n{skipped}")
 
     # The library draws exactly these names from the same list.
     status, out, _ = viewer.run("struct", "1", "1", str(len(different)), "--format", "json", "--colors", "list.txt")
@@ -611,6 +687,7 @@ def case_leftovers(viewer):
     """The temporary directory of --colors goes when a signal ends the viewer
     in its call to the library, and when its output is cut off."""
     shutil.copyfile(os.path.join(viewer.directory, "Colors.txt"), os.path.join(viewer.directory, "list.txt"))
+    too_many = str(describe(viewer).max_count + 1)
     with tempfile.TemporaryDirectory() as scratch:
         environment = dict(os.environ, TMPDIR=scratch)
         # The library reports the bad count on a full pipe, so the call waits
@@ -618,7 +695,7 @@ def case_leftovers(viewer):
         for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
             name = signal.Signals(number).name
             read_end, write_end = full_pipe()
-            process = subprocess.Popen(viewer.command + ["struct", "1", "1", "101", "--colors", "list.txt"],
+            process = subprocess.Popen(viewer.command + ["struct", "1", "1", too_many, "--colors", "list.txt"],
                                        cwd=viewer.directory, env=environment, stdout=write_end,
                                        stderr=subprocess.DEVNULL)
             os.close(write_end)
@@ -635,7 +712,7 @@ def case_leftovers(viewer):
             check(os.listdir(scratch) == [], f"{name} left {os.listdir(scratch)}")
         # Output into a pipe nobody reads any more: the library's own message
         # during the call, and the viewer's output after it.
-        for arguments in (["struct", "1", "1", "101"], ["struct", "5", "9", str(len(DRAWABLE))], ["colors"]):
+        for arguments in (["struct", "1", "1", too_many], ["struct", "5", "9", str(len(DRAWABLE))], ["colors"]):
             read_end, write_end = os.pipe()
             os.close(read_end)
             result = subprocess.run(viewer.command + arguments + ["--colors", "list.txt"], cwd=viewer.directory,

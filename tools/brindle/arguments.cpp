@@ -7,6 +7,8 @@
 
 #include "brindle/struct_kinds.hpp"
 
+#include "help_text.h"
+
 namespace brindle::viewer {
 namespace {
 
@@ -45,6 +47,8 @@ public:
                 if (format_) return UsageError{"--format given twice"};
                 format_ = FormatNamed(*value);
                 if (!format_) return UsageError{"unknown format \"" + *value + "\" (use text, dot or json)"};
+            } else if (argument == "--no-build") {
+                noBuild_ = true;
             } else if (OptionValue(arguments, k, "--colors", value)) {
                 if (!value || value->empty()) return UsageError{"--colors needs a FILE"};
                 if (colorsFile_) return UsageError{"--colors given twice"};
@@ -63,6 +67,7 @@ public:
         if (version_) return VersionRequest{};
         if (positional_.empty()) return UsageError{"missing command (item, struct or colors)"};
         const std::string& command = positional_.front();
+        if (noBuild_ && command != "colors") return UsageError{"--no-build is for colors, not " + command};
         if (command == "item") return ParseItem();
         if (command == "struct") return ParseStruct();
         if (command == "colors") return ParseColors();
@@ -108,7 +113,7 @@ private:
         }
         // The kind picks which function to call; there is none for other kinds.
         if (request.structKind < FirstStructKind || request.structKind > LastStructKind)
-            return UsageError{"KIND must be 1 to 5"};
+            return UsageError{"KIND must be " + NumberRange(FirstStructKind, LastStructKind)};
         return Make(request);
     }
 
@@ -119,7 +124,7 @@ private:
             if (colorsFile_) return UsageError{"colors takes its FILE once (as FILE or --colors FILE)"};
             colorsFile_ = positional_[1];
         }
-        return Make(ColorsRequest{});
+        return Make(ColorsRequest{!noBuild_});
     }
 
     // An optional minus sign and decimal digits, nothing else, within int.
@@ -143,6 +148,7 @@ private:
     std::optional<std::string> colorsFile_;
     bool help_ = false;
     bool version_ = false;
+    bool noBuild_ = false;
     std::optional<UsageError> error_;
 };
 
@@ -152,61 +158,6 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
     Parser parser;
     if (auto error = parser.Split(arguments)) return *error;
     return parser.Parse();
-}
-
-std::string HelpText() {
-    return "usage: brindle item TYPE [ID] [--format FORMAT] [--colors FILE]\n"
-           "       brindle struct KIND TYPE COUNT [--format FORMAT] [--colors FILE]\n"
-           "       brindle colors [FILE]\n"
-           "       brindle --help | -h\n"
-           "       brindle --version\n"
-           "\n"
-           "item prints one item of TYPE with the identifier ID (two words, quoted) or a\n"
-           "drawn one; struct prints the structure GetStructKIND(TYPE, COUNT) holding\n"
-           "COUNT (1 to 100) items of TYPE; colors checks a colour list and tells which\n"
-           "of its lines can be drawn, why the others never are, and the largest\n"
-           "structure the library builds from it.\n"
-           "\n"
-           "KIND, the structure's shape (first level / second level, item chains below):\n"
-           "  1  GroupNode chain / LetterNode chains\n"
-           "  2  TableNode chain / ItemTables of 26 slots\n"
-           "  3  LetterTable of 26 slots / LetterNode chains\n"
-           "  4  DoubleGroupNode chain (with Prior links) / LetterNode chains\n"
-           "  5  DoubleTableNode chain (with Prior links) / ItemTables of 26 slots\n"
-           "TYPE, the item record (its third field):\n"
-           "  1  Item1   Clock -> \"hh:mm:ss\" text\n"
-           "  2  Item2   Clock -> ClockTime sub-record\n"
-           "  3  Item3   Clock ClockTime held in place\n"
-           "  4  Item4   Calendar -> \"dd-mm-yyyy\" text\n"
-           "  5  Item5   Calendar -> NumDate sub-record\n"
-           "  6  Item6   Calendar NumDate held in place\n"
-           "  7  Item7   Calendar -> AbbrDate sub-record (month \"Jan\" ... \"Dec\")\n"
-           "  8  Item8   Calendar AbbrDate held in place\n"
-           "  9  Item9   Calendar -> NameDate sub-record (month -> \"January\" ...)\n"
-           "  10 Item10  Calendar NameDate held in place (month -> \"January\" ...)\n"
-           "\n"
-           "Options (anywhere on the line; \"--\" ends them, for an ID that starts with \"-\"):\n"
-           "  --format FORMAT, --format=FORMAT\n"
-           "      text (an indented tree, the default), dot (a Graphviz graph, e.g. for\n"
-           "      dot -Tsvg) or json; for item and struct\n"
-           "  --colors FILE, --colors=FILE\n"
-           "      the colour list to use; for colors, the same as its FILE\n"
-           "  -h, --help     this text\n"
-           "  --version      the version of brindle\n"
-           "\n"
-           "The colour list: the library reads \"Colors.txt\" from its current directory.\n"
-           "Without --colors, the viewer takes ./Colors.txt, else the Colors.txt beside\n"
-           "the program, else the installed default list, and says on standard error\n"
-           "when it takes one of the last two.\n"
-           "\n"
-           "Exit status:\n"
-           "  0  printed (colors: at least one name can be drawn)\n"
-           "  1  the library returned null (it printed why on standard output); the\n"
-           "     colour list is missing or cannot be read or handed to the library;\n"
-           "     what the library returned fails the checks of brindle/check.hpp; the\n"
-           "     output could not be written; colors: no name can be drawn\n"
-           "  2  bad usage; colors: the list is not a regular file (a directory, a\n"
-           "     device or a FIFO), which the library does not read either\n";
 }
 
 } // namespace brindle::viewer

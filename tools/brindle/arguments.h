@@ -21,8 +21,12 @@ struct StructRequest {
     int count = 0;
 };
 
-// A check of a colour list, without calling the library.
-struct ColorsRequest {};
+// A check of a colour list; the library is called only to find the largest
+// structure it builds from the list, in a child process that holds the whole
+// list, unless that is skipped.
+struct ColorsRequest {
+    bool askLibrary = true;
+};
 
 struct Request {
     std::variant<ItemRequest, StructRequest, ColorsRequest> what;
@@ -43,11 +47,5 @@ using ParsedArguments = std::variant<Request, HelpRequest, VersionRequest, Usage
 // numbers within int's range; item types and counts the library rejects are
 // passed on for it to report.
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments);
-
-// The help text, for --help.
-std::string HelpText();
-
-// The line that follows a usage error.
-inline constexpr char HelpPointer[] = "brindle: see brindle --help for the commands, options and exit statuses\n";
 
 } // namespace brindle::viewer

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "brindle/struct_kinds.hpp"
+
 #include "escape.h"
 
 namespace brindle::viewer {
@@ -10,8 +12,6 @@ namespace {
 
 // Long lines are shown by their start.
 constexpr std::size_t ShownCharacters = 60;
-// What the library says when draws keep repeating names already placed.
-constexpr std::string_view TooManyDuplicates = "Too many duplicate IDs";
 
 // The line in double quotes, with the invisible no-break space and
 // byte-order mark written as their bytes too.
@@ -86,6 +86,10 @@ void PrintCapacity(std::ostream& out, const ColorListCheck& check, const Structu
         out << "none (no name can be drawn)\n";
         return;
     }
+    if (std::holds_alternative<NotAsked>(capacity)) {
+        out << "not asked (--no-build)\n";
+        return;
+    }
     if (const auto* unknown = std::get_if<std::string>(&capacity)) {
         out << "not known (" << *unknown << ")\n";
         return;
@@ -93,14 +97,16 @@ void PrintCapacity(std::ostream& out, const ColorListCheck& check, const Structu
     const LargestBuild& largest = std::get<LargestBuild>(capacity);
     if (largest.failedCount == 0) {
         out << Counted(static_cast<std::size_t>(largest.count), "item")
-            << (largest.count == MaxStructureItems ? " (the most a structure holds)\n" : " (one per different name)\n");
+            << (largest.count == MaxItemCount ? " (the most a structure holds)\n" : " (one per different name)\n");
         return;
     }
     out << (largest.count == 0 ? std::string("none") : Counted(static_cast<std::size_t>(largest.count), "item"))
         << ", though there are " << (check.moreDifferent ? "more than " : "") << check.different
         << " different names: the library's build of " << Counted(static_cast<std::size_t>(largest.failedCount), "item")
         << " ends with " << QuotedText(largest.failure) << '\n';
-    if (largest.failure.compare(0, TooManyDuplicates.size(), TooManyDuplicates) == 0) {
+    // The list holds enough different names for the count that failed, so
+    // what made the library refuse it was its draws, not the list's size.
+    if (largest.refused && static_cast<std::size_t>(largest.failedCount) <= check.different) {
         out << "  (it gives up when its draws keep repeating names it has placed: a few names of this list are\n"
                "  listed far more often than the rest, so the last different names are seldom drawn)\n";
     }

@@ -10,9 +10,12 @@
 
 namespace brindle::viewer {
 
+// The library was not asked (brindle colors --no-build).
+struct NotAsked {};
+
 // The largest structure the library builds from the list, or why it could
 // not be asked.
-using StructureCapacity = std::variant<LargestBuild, std::string>;
+using StructureCapacity = std::variant<LargestBuild, NotAsked, std::string>;
 
 void PrintColorReport(std::ostream& out, const std::string& fileName, const ColorListCheck& check,
                       const StructureCapacity& capacity);

@@ -66,8 +66,7 @@ ThirdField ThirdOf(const ItemT& item) {
 template <class ItemT>
 ItemView ViewOf(const ItemT& item) {
     ItemView view;
-    view.type = ItemNumber<ItemT>;
-    view.record = "Item" + std::to_string(view.type);
+    view.record = "Item" + std::to_string(ItemNumber<ItemT>);
     view.idNull = item.Id == nullptr;
     view.id = TextOrEmpty(item.Id);
     view.code = item.Code;

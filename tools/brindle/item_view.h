@@ -33,7 +33,6 @@ struct ThirdField {
 };
 
 struct ItemView {
-    int type = 0;
     std::string record; // "Item1" ... "Item10"
     bool idNull = false;
     std::string id;

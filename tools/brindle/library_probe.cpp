@@ -58,7 +58,7 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 BuildTry TryStructure(const std::filesystem::path& directory, int count) {
     int channel[2];
     if (pipe2(channel, O_CLOEXEC) != 0)
-        return {false, std::string("cannot start the library: ") + std::strerror(errno)};
+        return {false, false, std::string("cannot start the library: ") + std::strerror(errno)};
     // Nothing buffered may be written twice.
     std::cout.flush();
     std::fflush(nullptr);
@@ -69,17 +69,18 @@ BuildTry TryStructure(const std::filesystem::path& directory, int count) {
     close(channel[1]);
     if (child < 0) {
         close(channel[0]);
-        return {false, std::string("cannot start the library: ") + std::strerror(forkError)};
+        return {false, false, std::string("cannot start the library: ") + std::strerror(forkError)};
     }
     const std::string said = ReadAll(channel[0]);
     close(channel[0]);
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {true, ""};
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {true, false, ""};
     if (WIFSIGNALED(status))
-        return {false, "the library's process ended on signal " + std::to_string(WTERMSIG(status))};
-    return {false, said.empty() ? "the library failed without a message" : FirstLine(said)};
+        return {false, false, "the library's process ended on signal " + std::to_string(WTERMSIG(status))};
+    const bool refused = WIFEXITED(status) && WEXITSTATUS(status) == 1;
+    return {false, refused, said.empty() ? "the library failed without a message" : FirstLine(said)};
 }
 
 LargestBuild FindLargestStructure(const std::filesystem::path& directory, int most) {
@@ -92,7 +93,7 @@ LargestBuild FindLargestStructure(const std::filesystem::path& directory, int mo
         return largest;
     }
     int built = 0, failed = most;
-    std::string failure = attempt.failure;
+    BuildTry failure = attempt;
     while (failed - built > 1) {
         const int middle = built + (failed - built) / 2;
         attempt = TryStructure(directory, middle);
@@ -100,10 +101,10 @@ LargestBuild FindLargestStructure(const std::filesystem::path& directory, int mo
             built = middle;
         } else {
             failed = middle;
-            failure = attempt.failure;
+            failure = attempt;
         }
     }
-    return {built, failed, failure};
+    return {built, failed, failure.refused, failure.failure};
 }
 
 } // namespace brindle::viewer

@@ -8,21 +8,20 @@
 
 namespace brindle::viewer {
 
-// The most items a structure holds.
-inline constexpr int MaxStructureItems = 100;
-
 struct BuildTry {
     bool built = false;
-    std::string failure; // what the library said, or how its process ended
+    bool refused = false; // the library returned null, and failure is what it said
+    std::string failure;  // what the library said, or how its process ended
 };
 
 // A structure of count items from the "Colors.txt" of directory.
 BuildTry TryStructure(const std::filesystem::path& directory, int count);
 
 struct LargestBuild {
-    int count = 0;       // the largest count built, at most the most asked
-    int failedCount = 0; // the smallest count not built (0: none was tried)
-    std::string failure; // and why
+    int count = 0;        // the largest count built, at most the most asked
+    int failedCount = 0;  // the smallest count not built (0: none was tried)
+    bool refused = false; // the library itself refused that count
+    std::string failure;  // and why
 };
 
 // The largest structure, of at most most items, that a program's first call

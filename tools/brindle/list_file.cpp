@@ -1,10 +1,5 @@
 #include "list_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -14,55 +9,40 @@ namespace brindle::viewer {
 namespace {
 
 // What a file that is not a regular one is.
-std::string KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return "a directory";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISSOCK(mode)) return "a socket";
+std::string KindOf(lib::NotRegular kind) {
+    switch (kind) {
+    case lib::NotRegular::Directory: return "a directory";
+    case lib::NotRegular::CharacterDevice: return "a character device";
+    case lib::NotRegular::BlockDevice: return "a block device";
+    case lib::NotRegular::Fifo: return "a FIFO";
+    case lib::NotRegular::Socket: return "a socket";
+    case lib::NotRegular::Other: break;
+    }
     return "not a regular file";
 }
 
-ListOpenFailure NotRegular(mode_t mode) { return {true, KindOf(mode) + ", and the library reads only a regular file"}; }
-
-ListOpenFailure Unopenable(int error) { return {false, std::strerror(error)}; }
+ListOpenFailure Failure(const lib::FileRefusal& refusal) {
+    if (refusal.kind) return {true, KindOf(*refusal.kind) + ", and the library reads only a regular file"};
+    return {false, std::strerror(refusal.error)};
+}
 
 } // namespace
 
 std::variant<ListFile, ListOpenFailure> ListFile::Open(const std::filesystem::path& file) {
-    // By name first, so that a device is not even opened; then what was
-    // opened, without waiting, since the name may lead elsewhere by then.
-    struct stat named {};
-    if (stat(file.c_str(), &named) != 0) return Unopenable(errno);
-    if (!S_ISREG(named.st_mode)) return NotRegular(named.st_mode);
-    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) return Unopenable(errno);
-    struct stat opened {};
-    if (fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        const ListOpenFailure failure = NotRegular(opened.st_mode);
-        close(descriptor);
-        return failure;
-    }
-    return ListFile(descriptor, static_cast<std::uint64_t>(opened.st_size));
-}
-
-ListFile::ListFile(ListFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)), size_(other.size_) {}
-
-ListFile::~ListFile() {
-    if (descriptor_ >= 0) close(descriptor_);
+    auto opened = lib::OpenRegularFile(file.c_str());
+    if (auto* regular = std::get_if<lib::RegularFile>(&opened)) return ListFile(std::move(*regular));
+    return Failure(std::get<lib::FileRefusal>(opened));
 }
 
 std::optional<std::string> ListFile::Read(const std::function<void(std::string_view)>& take) {
     std::vector<char> buffer(1 << 16);
-    for (std::uint64_t left = size_; left > 0;) {
-        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), left));
-        const ssize_t got = read(descriptor_, buffer.data(), wanted);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return std::string(std::strerror(errno));
-        if (got == 0) break; // it shrank since it was opened
-        take(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
-        left -= static_cast<std::uint64_t>(got);
+    for (;;) {
+        errno = 0;
+        const std::size_t got = file_.Read(buffer.data(), buffer.size());
+        if (got == 0) break;
+        take(std::string_view(buffer.data(), got));
     }
+    if (file_.Failed()) return std::string(std::strerror(errno != 0 ? errno : EIO));
     return std::nullopt;
 }
 

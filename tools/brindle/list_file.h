@@ -1,16 +1,17 @@
-// A colour list opened and read the way the library reads "Colors.txt": only
-// a regular file, never waiting for a FIFO's writer, and only as far as its
-// size when it was opened, in pieces, so that memory stays small whatever
-// the size.
+// A colour list opened and read the way the library reads "Colors.txt", by
+// the library's own rule (core/regular_file.h): only a regular file, never
+// waiting for a FIFO's writer, and only as far as its size when it was
+// opened, in pieces, so that memory stays small whatever the size.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "core/regular_file.h"
 
 namespace brindle::viewer {
 
@@ -23,20 +24,13 @@ class ListFile {
 public:
     static std::variant<ListFile, ListOpenFailure> Open(const std::filesystem::path& file);
 
-    ListFile(ListFile&& other) noexcept;
-    ListFile& operator=(ListFile&&) = delete;
-    ListFile(const ListFile&) = delete;
-    ListFile& operator=(const ListFile&) = delete;
-    ~ListFile();
-
     // Hands the content to take piece by piece; why not, when a read fails.
     std::optional<std::string> Read(const std::function<void(std::string_view)>& take);
 
 private:
-    ListFile(int descriptor, std::uint64_t size) : descriptor_(descriptor), size_(size) {}
+    explicit ListFile(lib::RegularFile file) : file_(std::move(file)) {}
 
-    int descriptor_;
-    std::uint64_t size_;
+    lib::RegularFile file_;
 };
 
 } // namespace brindle::viewer

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -25,6 +26,7 @@
 #include "color_source.h"
 #include "dot_printer.h"
 #include "escape.h"
+#include "help_text.h"
 #include "item_view.h"
 #include "json_printer.h"
 #include "library_directory.h"
@@ -64,6 +66,13 @@ int Finish(std::ostream& out) {
     out.flush();
     if (out) return Printed;
     std::cerr << "brindle: cannot write the output\n";
+    return Failed;
+}
+
+// The library returned null after printing why on standard output, which
+// is lost when that output cannot be written.
+int LibraryFailed() {
+    if (std::ferror(stdout) != 0) std::cerr << "brindle: cannot write the output\n";
     return Failed;
 }
 
@@ -118,7 +127,8 @@ int Show(const ItemRequest& request, Format format, ListForCall& list) {
     const std::unique_ptr<void, ItemReleaser> item(
         GetItem(request.itemType, request.id ? request.id->c_str() : nullptr), ItemReleaser{request.itemType});
     list.Called(!item);
-    if (!item || !Sound(brindle::CheckItem(request.itemType, item.get()))) return Failed;
+    if (!item) return LibraryFailed();
+    if (!Sound(brindle::CheckItem(request.itemType, item.get()))) return Failed;
     const ItemView view = ViewItem(request.itemType, item.get());
     switch (format) {
     case Format::Text: PrintItemText(std::cout, view); break;
@@ -133,9 +143,8 @@ int Show(const StructRequest& request, Format format, ListForCall& list) {
         brindle::GetStruct(request.structKind, request.itemType, request.count),
         StructureReleaser{request.structKind, request.itemType});
     list.Called(!root);
-    if (!root || !Sound(brindle::CheckStruct(request.structKind, request.itemType, root.get(), request.count))) {
-        return Failed;
-    }
+    if (!root) return LibraryFailed();
+    if (!Sound(brindle::CheckStruct(request.structKind, request.itemType, root.get(), request.count))) return Failed;
     const auto view = ViewStructure(request.structKind, request.itemType, root.get());
     if (!view) return Failed; // the library accepted a type the viewer does not know
     switch (format) {
@@ -153,7 +162,7 @@ int Show(const StructRequest& request, Format format, ListForCall& list) {
 // Asks the library for the largest structure it builds from the list, in
 // child processes that find the list where the library looks for it.
 StructureCapacity AskLibrary(const ColorSource& source, std::size_t different) {
-    const int most = static_cast<int>(std::min<std::size_t>(different, MaxStructureItems));
+    const int most = static_cast<int>(std::min<std::size_t>(different, brindle::MaxItemCount));
     try {
         std::optional<LibraryDirectory> directory;
         if (source.origin != ColorOrigin::CurrentDirectory) directory.emplace(source.file);
@@ -163,7 +172,7 @@ StructureCapacity AskLibrary(const ColorSource& source, std::size_t different) {
     }
 }
 
-int CheckColors(const std::optional<ColorSource>& source) {
+int CheckColors(const std::optional<ColorSource>& source, const ColorsRequest& request) {
     if (!source) {
         std::cerr << "brindle: no colour list: no Colors.txt in the current directory, beside the program or "
                      "installed\n";
@@ -185,8 +194,9 @@ int CheckColors(const std::optional<ColorSource>& source) {
         return Failed;
     }
     const ColorListCheck check = checker.Finish();
-    const StructureCapacity capacity =
-        check.drawable == 0 ? StructureCapacity(LargestBuild{}) : AskLibrary(*source, check.different);
+    const StructureCapacity capacity = check.drawable == 0   ? StructureCapacity(LargestBuild{})
+                                       : !request.askLibrary ? StructureCapacity(NotAsked{})
+                                                             : AskLibrary(*source, check.different);
     PrintColorReport(std::cout, source->file.string(), check, capacity);
     const int status = Finish(std::cout);
     return status == Printed && check.drawable == 0 ? Failed : status;
@@ -198,7 +208,7 @@ int Run(const Request& request) {
     if (source) {
         if (const std::string note = SourceNote(*source); !note.empty()) std::cerr << note << '\n';
     }
-    if (std::holds_alternative<ColorsRequest>(request.what)) return CheckColors(source);
+    if (const auto* colors = std::get_if<ColorsRequest>(&request.what)) return CheckColors(source, *colors);
 
     ListForCall list(source);
     if (!list.Prepare()) return Failed;

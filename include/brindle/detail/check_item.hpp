@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@
 #include "brindle/detail/flat_table.hpp"
 #include "brindle/item_texts.hpp"
 #include "brindle/item_types.hpp"
+#include "brindle/struct_kinds.hpp"
 
 namespace brindle::detail::check {
 
@@ -60,8 +62,11 @@ inline std::string SubRecordProblem(const char* field, const AbbrDate& date, Blo
 inline std::string SubRecordProblem(const char* field, const NameDate& date, Blocks& blocks) {
     if (date.Month == nullptr) return Within(field, "Month is null");
     if (!FirstHolder(blocks, date.Month)) return SharedPart(std::string(field) + "'s Month text");
-    const int month = MonthOfName(date.Month);
-    if (month == 0) return Within(field, "month " + Quoted(date.Month) + " is not one of \"January\" ... \"December\"");
+    const char* const names = "\"January\" ... \"December\"";
+    const std::optional<std::string_view> text = TextOfAtMost(date.Month, LongestMonthName());
+    if (!text) return Within(field, "month " + TooLong(date.Month, LongestMonthName(), names));
+    const int month = MonthOfName(*text);
+    if (month == 0) return Within(field, "month " + Quoted(*text) + " is not one of " + names);
     return Within(field, DateProblem(date.Day, month, date.Year));
 }
 
@@ -109,11 +114,13 @@ inline std::string ItemLabel(std::string name, const char* id) {
 }
 
 inline std::string UnknownItemType(int itemType) {
-    return "unknown item type " + Number(itemType) + " (item types are 1 to 10)";
+    return "unknown item type " + Number(itemType) + " (item types are " + Number(FirstItemType) + " to " +
+           Number(LastItemType) + ")";
 }
 
 inline std::string UnknownStructKind(int structKind) {
-    return "unknown structure kind " + Number(structKind) + " (structure kinds are 1 to 5)";
+    return "unknown structure kind " + Number(structKind) + " (structure kinds are " + Number(FirstStructKind) +
+           " to " + Number(LastStructKind) + ")";
 }
 
 } // namespace brindle::detail::check

@@ -4,9 +4,11 @@
 #if BRINDLE_CXX17 && !defined(BRINDLE_DETAIL_CHECK_VALUES_HPP)
 #define BRINDLE_DETAIL_CHECK_VALUES_HPP
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,12 +39,40 @@ inline std::string DateProblem(std::int32_t day, std::int32_t month, std::int32_
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The text at text, up to its NUL, when that comes within longest
+// characters; none when it does not, and then no more than longest + 1
+// characters were read: a damaged text without its NUL is not followed past
+// the longest it can be.
+inline std::optional<std::string_view> TextOfAtMost(const char* text, std::size_t longest) {
+    for (std::size_t k = 0; k <= longest; ++k) {
+        if (text[k] == '\0') return std::string_view(text, k);
+    }
+    return std::nullopt;
+}
+
+// What is said of a text longer than the longest it can be, showing what was read.
+inline std::string TooLong(const char* text, std::size_t longest, const std::string& form) {
+    return Quoted(std::string_view(text, longest + 1)) + "... is too long for " + form;
+}
+
+// The longest texts the library writes: "hh:mm:ss", "dd-mm-" with a year of
+// up to ten digits (a 32-bit one), the longest month name.
+inline constexpr std::size_t ClockTextLongest = 8;
+inline constexpr std::size_t DateTextLongest = 6 + 10;
+constexpr std::size_t LongestMonthName() {
+    std::size_t longest = 0;
+    for (const auto& name : MonthNamesInFull) longest = std::max(longest, std::char_traits<char>::length(name));
+    return longest;
+}
+
 inline int TwoDigits(const char* at) { return (at[0] - '0') * 10 + (at[1] - '0'); }
 
 // "hh:mm:ss" of a valid time of day, exactly.
 inline std::string ClockTextProblem(const char* text) {
     const std::string_view form = "00:00:00";
-    const std::string_view given = text;
+    const std::optional<std::string_view> read = TextOfAtMost(text, ClockTextLongest);
+    if (!read) return TooLong(text, ClockTextLongest, "hh:mm:ss");
+    const std::string_view given = *read;
     bool written = given.size() == form.size();
     for (std::size_t k = 0; written && k < form.size(); ++k) {
         written = form[k] == ':' ? given[k] == ':' : IsDigit(given[k]);
@@ -55,7 +85,9 @@ inline std::string ClockTextProblem(const char* text) {
 // "dd-mm-" and the year in plain decimal without leading zeros, of a valid
 // date, exactly.
 inline std::string DateTextProblem(const char* text) {
-    const std::string_view given = text;
+    const std::optional<std::string_view> read = TextOfAtMost(text, DateTextLongest);
+    if (!read) return TooLong(text, DateTextLongest, "dd-mm-year");
+    const std::string_view given = *read;
     bool written = given.size() >= 7 && IsDigit(given[0]) && IsDigit(given[1]) && given[2] == '-' &&
                    IsDigit(given[3]) && IsDigit(given[4]) && given[5] == '-';
     const std::string_view yearText = written ? given.substr(6) : std::string_view();
@@ -78,9 +110,10 @@ inline int MonthOfAbbr(const char (&month)[4]) {
     return 0;
 }
 
-inline int MonthOfName(const char* month) {
+// The month number of a full name, or 0.
+inline int MonthOfName(std::string_view month) {
     for (int k = 0; k < 12; ++k) {
-        if (std::strcmp(month, MonthNamesInFull[k]) == 0) return k + 1;
+        if (month == MonthNamesInFull[k]) return k + 1;
     }
     return 0;
 }

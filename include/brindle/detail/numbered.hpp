@@ -22,6 +22,13 @@ bool VisitNumbered(int number, Visit&& visit) {
     return VisitNumbered<First>(number, visit, std::make_integer_sequence<int, Last - First + 1>{});
 }
 
+// Whether T is a complete type here: whether an entry of a description is
+// defined for a number.
+template <class T, class = void>
+struct IsDefined : std::false_type {};
+template <class T>
+struct IsDefined<T, std::void_t<decltype(sizeof(T))>> : std::true_type {};
+
 // The first number among First ... Last for which Matches<N>::value is true,
 // or 0 if there is none.
 template <template <int> class Matches, int First, int Last>
