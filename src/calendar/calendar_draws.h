@@ -32,7 +32,9 @@ SeedReader& SourceSeeds();
 
 class CalendarDraws {
 public:
-    // Follows the process's time zone (it cannot change during a call).
+    // Follows the process's time zone (TZ cannot change during a call; the
+    // system's zone is loaded again only before a conversion that could
+    // load it itself, LocalZone::BeforeLoadingConversion).
     // drawsAhead: how many draws the call makes at least, from now on.
     explicit CalendarDraws(int drawsAhead, SeedReader& seeds = SourceSeeds());
     ~CalendarDraws();
