@@ -14,8 +14,13 @@ set(CMAKE_C_COMPILER ${BRINDLE_MINGW_TRIPLE}-gcc-${BRINDLE_MINGW_THREADS})
 set(CMAKE_CXX_COMPILER ${BRINDLE_MINGW_TRIPLE}-g++-${BRINDLE_MINGW_THREADS})
 set(CMAKE_RC_COMPILER ${BRINDLE_MINGW_TRIPLE}-windres)
 
-# Headers and libraries come from the target's root only; programs from the host.
-set(CMAKE_FIND_ROOT_PATH /usr/${BRINDLE_MINGW_TRIPLE})
+# Headers, libraries and CMake packages come from the target's roots only;
+# programs from the host. Each folder of a CMAKE_PREFIX_PATH given on the
+# command line (such as an unpacked Windows package of Brindle) is a root of
+# its own, so that find_package finds what a consumer points it at, as
+# without these files. One set in the environment is not: it often names
+# the host's own folders, whose packages a cross build must not take.
+set(CMAKE_FIND_ROOT_PATH /usr/${BRINDLE_MINGW_TRIPLE} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -1,7 +1,10 @@
 // The six entry points. Each starts the library on first use and turns any
 // failure into one line on standard output and a null result. Each takes its
-// own return address, so that the platform knows which module called it.
+// own return address, so that the platform knows which module called it, and
+// has what a throw needs made ready before anything is allocated, so that
+// running out of memory is reported like any other failure.
 #include <exception>
+#include <new>
 
 #include "brindle.h"
 #include "core/caller.h"
@@ -9,6 +12,7 @@
 #include "core/initialise.h"
 #include "core/process_state.h"
 #include "core/report.h"
+#include "core/throw_ready.h"
 
 namespace brindle::lib {
 namespace {
@@ -16,6 +20,10 @@ namespace {
 template <class Call>
 void* Guarded(const void* returnAddress, Call&& call) noexcept {
     SelectCallerRuntime(returnAddress);
+    if (!ReadyToThrow()) {
+        ReportFailure(std::bad_alloc().what());
+        return nullptr;
+    }
     try {
         if (!Initialised) Initialise();
         return call();

@@ -2,13 +2,15 @@
 // module holding the return address is read for the function it imports
 // as free; the DLL that defines that function also defines the malloc whose
 // blocks the module can free, and the stdout stream the module prints to.
-// A module importing no free (a static C runtime, or none at all) gets the
-// process heap, which the static runtime allocates from and HeapFree
-// releases to, and no stream: its output goes to the process's standard
-// output handle.
+// A module that imports no free (a program that never releases) still has
+// the runtime it imports anything else from, its stdio say: the first DLL
+// of its imports that turns out to be a C runtime. A module importing from
+// no C runtime at all (a static C runtime, or none) gets the process heap,
+// which the static runtime allocates from and HeapFree releases to, and no
+// stream: its output goes to the process's standard output handle.
 //
 // The choice is remembered per module and checked against the module's
-// headers and its free import on every call, so a module unloaded and
+// headers and the import it rests on, on every call, so a module unloaded and
 // another one loaded at the same base is looked at afresh. Like the rest of
 // the library, this is called from one thread at a time.
 #include "core/platform/caller_runtime_windows.h"
@@ -58,12 +60,12 @@ struct KnownModule {
     HMODULE module = nullptr;
     ImageFingerprint fingerprint;
     // The import the choice rests on and the address the loader gave it.
-    const void* const* freeSlot = nullptr;
-    const void* freeAddress = nullptr;
+    const void* const* slot = nullptr;
+    const void* address = nullptr;
     Runtime runtime;
 
     bool Matches(HMODULE other, const ImageFingerprint& otherFingerprint) const noexcept {
-        return module == other && fingerprint == otherFingerprint && (freeSlot == nullptr || *freeSlot == freeAddress);
+        return module == other && fingerprint == otherFingerprint && (slot == nullptr || *slot == address);
     }
 };
 
@@ -114,23 +116,30 @@ bool RuntimeOf(HMODULE module, Runtime& runtime) noexcept {
     return true;
 }
 
+// The runtime an import of the module comes from: the DLL holding the
+// function itself sees through forwarders and API sets; the DLL named in
+// the import serves when the slot has been redirected elsewhere.
+bool RuntimeOfImport(const ImportedFunction& import, KnownModule& known) noexcept {
+    if (import.slot == nullptr) return false;
+    known.slot = import.slot;
+    known.address = *import.slot;
+    return RuntimeOf(ModuleAt(known.address), known.runtime) || RuntimeOf(GetModuleHandleA(import.dll), known.runtime);
+}
+
 KnownModule Learn(HMODULE module, const ImageFingerprint& fingerprint) noexcept {
     KnownModule known;
     known.module = module;
     known.fingerprint = fingerprint;
     for (const char* name : FreeNames) {
-        const ImportedFunction free = FindImport(module, name);
-        if (free.slot == nullptr) continue;
-        known.freeSlot = free.slot;
-        known.freeAddress = *free.slot;
-        // The DLL holding the function itself sees through forwarders and
-        // API sets; the DLL named in the import serves when the slot has
-        // been redirected elsewhere.
-        if (RuntimeOf(ModuleAt(known.freeAddress), known.runtime) ||
-            RuntimeOf(GetModuleHandleA(free.dll), known.runtime)) {
-            break;
-        }
+        if (RuntimeOfImport(FindImport(module, name), known)) return known;
     }
+    const DWORD dlls = ImportedDllCount(module);
+    for (DWORD index = 0; index < dlls; ++index) {
+        if (RuntimeOfImport(FirstImportFrom(module, index), known)) return known;
+    }
+    // None: the process heap, resting on nothing but the module's headers.
+    known.slot = nullptr;
+    known.address = nullptr;
     return known;
 }
 

@@ -1,6 +1,7 @@
 #include "core/platform/module_imports_windows.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace brindle::lib {
@@ -41,6 +42,7 @@ public:
     }
 
     bool valid() const noexcept { return headers_ != nullptr; }
+    const unsigned char* base() const noexcept { return base_; }
     const IMAGE_FILE_HEADER& file() const noexcept { return headers_->FileHeader; }
     const IMAGE_OPTIONAL_HEADER& optional() const noexcept { return headers_->OptionalHeader; }
 
@@ -48,6 +50,14 @@ public:
     IMAGE_DATA_DIRECTORY ImportDirectory() const noexcept {
         if (optional().NumberOfRvaAndSizes <= IMAGE_DIRECTORY_ENTRY_IMPORT) return {};
         return optional().DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    }
+
+    // The section table, which follows the optional header; null if it does
+    // not lie wholly inside the image.
+    const IMAGE_SECTION_HEADER* Sections() const noexcept {
+        const auto headersAt = static_cast<DWORD>(reinterpret_cast<const unsigned char*>(headers_) - base_);
+        const DWORD at = headersAt + DWORD{offsetof(NtHeaders, OptionalHeader)} + file().SizeOfOptionalHeader;
+        return At<IMAGE_SECTION_HEADER>(at, file().NumberOfSections);
     }
 
     template <class T>
@@ -86,6 +96,22 @@ bool NamesFunction(const Image& image, Thunk thunk, const char* name) noexcept {
     return imported != nullptr && std::strcmp(imported, name) == 0;
 }
 
+// The import directory's entries, up to the one that ends it.
+struct ImportDescriptors {
+    const IMAGE_IMPORT_DESCRIPTOR* first = nullptr;
+    DWORD count = 0;
+};
+
+ImportDescriptors DescriptorsOf(const Image& image) noexcept {
+    const IMAGE_DATA_DIRECTORY directory = image.ImportDirectory();
+    const DWORD listed = directory.Size / sizeof(IMAGE_IMPORT_DESCRIPTOR);
+    ImportDescriptors descriptors;
+    descriptors.first = image.At<IMAGE_IMPORT_DESCRIPTOR>(directory.VirtualAddress, listed);
+    if (descriptors.first == nullptr) return {};
+    while (descriptors.count < listed && descriptors.first[descriptors.count].Name != 0) ++descriptors.count;
+    return descriptors;
+}
+
 } // namespace
 
 bool ReadFingerprint(HMODULE module, ImageFingerprint& fingerprint) noexcept {
@@ -104,13 +130,9 @@ bool ReadFingerprint(HMODULE module, ImageFingerprint& fingerprint) noexcept {
 ImportedFunction FindImport(HMODULE module, const char* name) noexcept {
     const Image image(module);
     if (!image.valid()) return {};
-    const IMAGE_DATA_DIRECTORY directory = image.ImportDirectory();
-    const DWORD count = directory.Size / sizeof(IMAGE_IMPORT_DESCRIPTOR);
-    const auto* descriptors = image.At<IMAGE_IMPORT_DESCRIPTOR>(directory.VirtualAddress, count);
-    if (descriptors == nullptr) return {};
-
-    for (DWORD d = 0; d < count && descriptors[d].Name != 0; ++d) {
-        const IMAGE_IMPORT_DESCRIPTOR& descriptor = descriptors[d];
+    const ImportDescriptors descriptors = DescriptorsOf(image);
+    for (DWORD d = 0; d < descriptors.count; ++d) {
+        const IMAGE_IMPORT_DESCRIPTOR& descriptor = descriptors.first[d];
         // The names are in the lookup table; the address table the loader
         // filled holds addresses. Without a lookup table the names are lost.
         const DWORD lookup = descriptor.OriginalFirstThunk;
@@ -128,6 +150,41 @@ ImportedFunction FindImport(HMODULE module, const char* name) noexcept {
         }
     }
     return {};
+}
+
+DWORD ImportedDllCount(HMODULE module) noexcept {
+    const Image image(module);
+    return image.valid() ? DescriptorsOf(image).count : 0;
+}
+
+ImportedFunction FirstImportFrom(HMODULE module, DWORD index) noexcept {
+    const Image image(module);
+    if (!image.valid()) return {};
+    const ImportDescriptors descriptors = DescriptorsOf(image);
+    if (index >= descriptors.count) return {};
+    const IMAGE_IMPORT_DESCRIPTOR& descriptor = descriptors.first[index];
+    const auto* slot = descriptor.FirstThunk == 0 ? nullptr : image.At<Thunk>(descriptor.FirstThunk);
+    const char* dll = image.TextAt(descriptor.Name);
+    if (slot == nullptr || slot->u1.Function == 0 || dll == nullptr) return {};
+    return {reinterpret_cast<const void* const*>(slot), dll};
+}
+
+const void* SectionStart(HMODULE module, const void* address) noexcept {
+    const Image image(module);
+    if (!image.valid()) return nullptr;
+    const IMAGE_SECTION_HEADER* sections = image.Sections();
+    if (sections == nullptr) return nullptr;
+    const auto base = reinterpret_cast<std::uintptr_t>(image.base());
+    const auto at = reinterpret_cast<std::uintptr_t>(address);
+    if (at < base || at - base >= image.optional().SizeOfImage) return nullptr;
+    const auto rva = static_cast<DWORD>(at - base);
+    for (WORD s = 0; s < image.file().NumberOfSections; ++s) {
+        const IMAGE_SECTION_HEADER& section = sections[s];
+        if (rva >= section.VirtualAddress && rva - section.VirtualAddress < section.Misc.VirtualSize) {
+            return image.base() + section.VirtualAddress;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace brindle::lib

@@ -1,6 +1,6 @@
-// Reading a loaded module's headers and import directory. Every read is
-// checked against the module's image, so a damaged or unusual image gives
-// "nothing found" rather than a fault.
+// Reading a loaded module's headers, sections and import directory. Every
+// read is checked against the module's image, so a damaged or unusual image
+// gives "nothing found" rather than a fault.
 #pragma once
 
 #include <windows.h>
@@ -38,5 +38,14 @@ struct ImportedFunction {
 // The first import of a function named name, from whichever DLL; a null slot
 // when the module imports no such function by name.
 ImportedFunction FindImport(HMODULE module, const char* name) noexcept;
+
+// The DLLs the module imports from, numbered from 0 in the order of its
+// import directory, and the first function it imports from the index-th,
+// by name or by ordinal (a null slot when that entry is damaged or empty).
+DWORD ImportedDllCount(HMODULE module) noexcept;
+ImportedFunction FirstImportFrom(HMODULE module, DWORD index) noexcept;
+
+// The start of the module's section that holds address; null when none does.
+const void* SectionStart(HMODULE module, const void* address) noexcept;
 
 } // namespace brindle::lib

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "checks.h"
@@ -161,6 +162,33 @@ void MadeUpImages(Checks& checks) {
     }
 }
 
+// The first import of each DLL, which needs the address table and the DLL's
+// name only.
+void FirstImports(Checks& checks) {
+    {
+        MadeUpImage image;
+        checks.That(lib::ImportedDllCount(image.module()) == 1, "the made-up image: not one DLL imported from");
+        const lib::ImportedFunction first = lib::FirstImportFrom(image.module(), 0);
+        checks.That(first.slot == image.at(AddressesAt) && first.dll != nullptr && std::strcmp(first.dll, "x.dll") == 0,
+                    "the made-up image: malloc's slot not the first import from x.dll");
+        checks.That(lib::FirstImportFrom(image.module(), 1).slot == nullptr, "the made-up image: a second DLL found");
+    }
+    const std::vector<std::pair<const char*, std::function<void(MadeUpImage&)>>> damages = {
+        {"no MZ signature", [](MadeUpImage& i) { i.dos().e_magic = 0; }},
+        {"an address table past the image", [](MadeUpImage& i) { i.descriptor().FirstThunk = ImageSize; }},
+        {"an address table in the image's last bytes",
+         [](MadeUpImage& i) { i.descriptor().FirstThunk = ImageSize - ThunkSize / 2; }},
+        {"no address table", [](MadeUpImage& i) { i.descriptor().FirstThunk = 0; }},
+        {"an empty address table", [](MadeUpImage& i) { i.address(0) = 0; }},
+        {"a DLL name past the image", [](MadeUpImage& i) { i.descriptor().Name = ImageSize + 100; }},
+    };
+    for (const auto& [what, apply] : damages) {
+        MadeUpImage image;
+        apply(image);
+        checks.That(lib::FirstImportFrom(image.module(), 0).slot == nullptr, std::string(what) + ": an import found");
+    }
+}
+
 // This program imports free from msvcrt.dll, and the loader filled its slot.
 void ThisProgram(Checks& checks) {
     const HMODULE self = GetModuleHandleW(nullptr);
@@ -171,6 +199,26 @@ void ThisProgram(Checks& checks) {
         checks.That(lstrcmpiA(free.dll, "msvcrt.dll") == 0, std::string("free imported from ") + free.dll);
     }
     checks.That(lib::FindImport(self, "NoSuchFunction").slot == nullptr, "a function never imported was found");
+    bool msvcrtFirst = false;
+    for (DWORD index = 0; index < lib::ImportedDllCount(self); ++index) {
+        const lib::ImportedFunction first = lib::FirstImportFrom(self, index);
+        if (first.slot == nullptr || lstrcmpiA(first.dll, "msvcrt.dll") != 0) continue;
+        HMODULE holder = nullptr;
+        msvcrtFirst =
+            GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                               static_cast<LPCSTR>(*first.slot), &holder) &&
+            holder == GetModuleHandleA("msvcrt.dll");
+    }
+    checks.That(msvcrtFirst, "no first import of this program from msvcrt.dll found in msvcrt.dll");
+
+    // The section of this program's code, and none for what lies outside it.
+    const auto* code = reinterpret_cast<const unsigned char*>(reinterpret_cast<const void*>(&ThisProgram));
+    const auto* section = static_cast<const unsigned char*>(lib::SectionStart(self, code));
+    MEMORY_BASIC_INFORMATION region{};
+    checks.That(section != nullptr && section <= code && VirtualQuery(code, &region, sizeof region) != 0 &&
+                    region.AllocationBase == self && (region.Protect & (PAGE_EXECUTE_READ | PAGE_EXECUTE)) != 0,
+                "the section of this program's code not found");
+    checks.That(lib::SectionStart(self, &region) == nullptr, "a section found for the stack");
     lib::ImageFingerprint fingerprint;
     checks.That(lib::ReadFingerprint(self, fingerprint) && fingerprint.sizeOfImage > 0,
                 "no fingerprint of this program");
@@ -182,6 +230,7 @@ void ThisProgram(Checks& checks) {
 int main() {
     brindle::client_test::Checks checks;
     brindle::client_test::MadeUpImages(checks);
+    brindle::client_test::FirstImports(checks);
     brindle::client_test::ThisProgram(checks);
     return checks.Finish("module imports");
 }

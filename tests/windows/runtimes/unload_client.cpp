@@ -1,19 +1,27 @@
 // Loads and unloads brindle.dll many times, as harnesses do to restart its
-// identifier sequence: once with no call in between, once with calls of
-// every entry point (two of them failing) and everything released with this
-// program's delete. No block may be left on any heap of the process. Both C
-// runtimes are kept loaded, so that no heap goes away with blocks on it.
+// identifier sequence: with no call in between, with calls of every entry
+// point that succeed (everything released with this program's delete), with
+// two calls that fail, and with both. No block may be left on any heap of
+// the process. Both C runtimes are kept loaded, so that no heap goes away
+// with blocks on it. What does stay behind, the kernel handles and
+// thread-local storage indexes of the C++ runtime linked into the DLL, is
+// counted and held to what the Windows page says of it.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
 #include <cstdio>
+#include <string>
 
 #include "brindle.h"
 #include "brindle/release.hpp"
 #include "heap_census.h"
+#include "process_handles.h"
 
 namespace {
+
+using brindle::client_test::CountProcessHandles;
+using brindle::client_test::FreeTlsIndexes;
 
 constexpr int Cycles = 40;
 
@@ -31,9 +39,29 @@ struct Counts {
     unsigned long nullResults = 0; // calls meant to succeed that returned null
 };
 
-// Every item type once and every structure kind once; then two calls that
-// fail, so that the failure path runs in every cycle too.
-void CallEveryEntry(HMODULE library, Counts& counts) {
+enum class Calls { None, Succeeding, Failing, Both };
+
+// What each load may leave at most, as the Windows page gives it: the
+// semaphores of the C++ runtime's locks (one made at load on 32-bit x86 for
+// its unwind tables, one for the one-time constructions of a call that
+// succeeds, one for the exception state of the first call's thread), and
+// the thread-local storage index of that exception state.
+struct Leftovers {
+    long handles;
+    long tlsIndexes;
+};
+
+Leftovers MostLeftPerLoad(Calls calls) {
+    const long unwindTables = sizeof(void*) == 4 ? 1 : 0;
+    switch (calls) {
+    case Calls::None: return {unwindTables, 0};
+    case Calls::Failing: return {unwindTables + 1, 1};
+    default: return {unwindTables + 2, 1};
+    }
+}
+
+// Every item type once and every structure kind once.
+void CallSucceedingEntries(HMODULE library, Counts& counts) {
     const auto getItem = Entry<ItemCall>(library, "GetItem");
     const StructCall getStructs[] = {Entry<StructCall>(library, "GetStruct1"), Entry<StructCall>(library, "GetStruct2"),
                                      Entry<StructCall>(library, "GetStruct3"), Entry<StructCall>(library, "GetStruct4"),
@@ -58,16 +86,25 @@ void CallEveryEntry(HMODULE library, Counts& counts) {
         if (root == nullptr) ++counts.nullResults;
         brindle::ReleaseStruct(kind, type, root);
     }
-    if (getItem(0, nullptr) != nullptr || getStructs[0](1, 0) != nullptr) ++counts.failures;
 }
 
-void Cycle(bool withCalls, Counts& counts) {
+// Two calls that fail.
+void CallFailingEntries(HMODULE library, Counts& counts) {
+    const auto getItem = Entry<ItemCall>(library, "GetItem");
+    const auto getStruct1 = Entry<StructCall>(library, "GetStruct1");
+    if (getItem == nullptr || getStruct1 == nullptr || getItem(0, nullptr) != nullptr || getStruct1(1, 0) != nullptr) {
+        ++counts.failures;
+    }
+}
+
+void Cycle(Calls calls, Counts& counts) {
     const HMODULE library = LoadLibraryA("brindle.dll");
     if (library == nullptr) {
         ++counts.failures;
         return;
     }
-    if (withCalls) CallEveryEntry(library, counts);
+    if (calls == Calls::Succeeding || calls == Calls::Both) CallSucceedingEntries(library, counts);
+    if (calls == Calls::Failing || calls == Calls::Both) CallFailingEntries(library, counts);
     if (!FreeLibrary(library)) ++counts.failures;
 }
 
@@ -97,22 +134,41 @@ private:
 };
 
 struct Phase {
+    const char* name;
+    Calls calls;
     HeapCensus before;
     HeapCensus after;
+    Leftovers left;
     Counts counts;
 };
 
-Phase RunCycles(bool withCalls) {
-    Phase phase;
+Phase RunCycles(const char* name, Calls calls) {
+    Phase phase{name, calls, {}, {}, {}, {}};
     const QuietOutput quiet;
+    const long handlesBefore = CountProcessHandles();
+    const long tlsBefore = FreeTlsIndexes();
     phase.before = TakeHeapCensus();
-    for (int cycle = 0; cycle < Cycles; ++cycle) Cycle(withCalls, phase.counts);
+    for (int cycle = 0; cycle < Cycles; ++cycle) Cycle(calls, phase.counts);
     phase.after = TakeHeapCensus();
+    const long handlesAfter = CountProcessHandles();
+    phase.left.handles = handlesBefore < 0 || handlesAfter < 0 ? -1 : handlesAfter - handlesBefore;
+    phase.left.tlsIndexes = tlsBefore - FreeTlsIndexes();
     return phase;
 }
 
-int Report(const char* name, const Phase& phase) {
-    return ReportCensus(name, phase.before, phase.after, phase.counts.failures, phase.counts.nullResults);
+int Report(const Phase& phase) {
+    const std::string name =
+        std::string(BRINDLE_TEST_CLIENT_NAME ", ") + std::to_string(Cycles) + " cycles " + phase.name;
+    const int blocks =
+        ReportCensus(name.c_str(), phase.before, phase.after, phase.counts.failures, phase.counts.nullResults);
+    const Leftovers most = MostLeftPerLoad(phase.calls);
+    const bool held = phase.left.handles >= 0 && phase.left.handles <= most.handles * Cycles &&
+                      phase.left.tlsIndexes <= most.tlsIndexes * Cycles;
+    std::printf("%s: kernel handles left %ld, thread-local storage indexes taken %ld (at most %ld and %ld)%s\n",
+                name.c_str(), phase.left.handles, phase.left.tlsIndexes, most.handles * Cycles,
+                most.tlsIndexes * Cycles, held ? "" : ": MORE THAN THE WINDOWS PAGE SAYS");
+    std::fflush(stdout);
+    return blocks != 0 || !held ? 1 : 0;
 }
 
 } // namespace
@@ -127,12 +183,15 @@ int main() {
     Counts warmUp;
     {
         const QuietOutput quiet;
-        Cycle(true, warmUp);
+        Cycle(Calls::Both, warmUp);
     }
-    const Phase withoutCalls = RunCycles(false);
-    const Phase withCalls = RunCycles(true);
-    // Named by the build: which C runtime this program was linked against.
-    const int first = Report(BRINDLE_TEST_CLIENT_NAME ", 40 cycles without calls", withoutCalls);
-    const int second = Report(BRINDLE_TEST_CLIENT_NAME ", 40 cycles with calls", withCalls);
-    return first != 0 || second != 0 || warmUp.failures != 0 ? 1 : 0;
+    const Phase phases[] = {
+        RunCycles("without calls", Calls::None),
+        RunCycles("with calls that succeed", Calls::Succeeding),
+        RunCycles("with calls that fail", Calls::Failing),
+        RunCycles("with calls", Calls::Both),
+    };
+    int status = warmUp.failures != 0 ? 1 : 0;
+    for (const Phase& phase : phases) status |= Report(phase);
+    return status;
 }
