@@ -2,9 +2,10 @@
 // written with nothing but the standard library, so that the library's
 // figures read as ratios to it. One identifier drawn and copied, the record
 // and its sub-records allocated, one normal draw for the code, one fresh
-// MT19937 engine seeded from std::random_device for one uniform draw between
-// two mktime bounds, and one localtime. Nothing is formatted: a text field
-// gets its block, not its characters. The limit (limit.h) shares all but
+// MT19937 engine seeded with a seed of std::random_device (read ahead, see
+// FloorSeconds) for one uniform draw between two mktime bounds, and one
+// localtime. Nothing is formatted: a text field gets its block, not its
+// characters. The limit (limit.h) shares all but
 // the draw of the second.
 #pragma once
 
@@ -96,23 +97,48 @@ std::pair<std::tm, std::tm> Bounds() {
 
 // The seconds of one item's draw as the floor takes it: both bounds
 // converted with mktime, then a fresh std::mt19937 for one uniform draw.
+//
+// Its seeds are read from the default std::random_device once, when it is
+// made, and then taken in turn: that is RDSEED on many x86 machines, shared
+// by the whole machine, and a read costs from about 10 to 190 µs by what
+// else runs there, while what seeding an engine costs does not depend on
+// the seed's value. A floor that read a seed per item would measure the
+// machine's supply of seeds rather than the work of an item.
 template <class ItemT>
 class FloorSeconds {
 public:
+    using CodeEngine = std::mt19937;
+
+    FloorSeconds() {
+        std::random_device source;
+        for (std::uint32_t& seed : seeds_) seed = static_cast<std::uint32_t>(source());
+    }
+
     std::time_t Draw() {
         auto [first, last] = floor_parts::Bounds<ItemT>();
         const auto from = static_cast<std::int32_t>(std::mktime(&first));
         const auto to = static_cast<std::int32_t>(std::mktime(&last));
-        std::mt19937 engine(static_cast<std::uint32_t>(seeds_()));
+        std::mt19937 engine(seeds_[next_]);
+        next_ = (next_ + 1) % SeedCount;
         return std::uniform_int_distribution<std::int32_t>(from, to)(engine);
     }
 
+    static std::tm Local(std::time_t drawn) {
+        std::tm local{};
+        localtime_r(&drawn, &local);
+        return local;
+    }
+
 private:
-    std::random_device seeds_;
+    static constexpr std::size_t SeedCount = 64;
+    std::uint32_t seeds_[SeedCount];
+    std::size_t next_ = 0;
 };
 
 // One item of the floor's kind built from names, its drawn second taken
-// from Seconds; everything but that second is the same for every reference.
+// from Seconds, converted to local time by Seconds::Local and its code drawn
+// with a Seconds::CodeEngine; everything else is the same for every
+// reference.
 template <class ItemT, class Seconds>
 class ReferenceBuilder {
 public:
@@ -131,11 +157,7 @@ public:
         const double code = codes(codeEngine_);
         item->Code = code > -1.0 && code < 4294967296.0 ? static_cast<std::uint32_t>(code) : 4294967295U;
 
-        const std::time_t drawn = seconds_.Draw();
-        std::tm local{};
-        localtime_r(&drawn, &local);
-
-        floor_parts::Attach(*item, local);
+        floor_parts::Attach(*item, seconds_.Local(seconds_.Draw()));
         return item;
     }
 
@@ -143,7 +165,7 @@ private:
     std::vector<std::string> names_;
     std::mt19937 nameEngine_;
     std::uniform_int_distribution<std::int32_t> pick_;
-    std::mt19937 codeEngine_;
+    typename Seconds::CodeEngine codeEngine_;
     Seconds seconds_;
 };
 

@@ -53,6 +53,20 @@ public:
         librarySeconds_ += ThreadSeconds() - start;
     }
 
+    // The same calls on the previous release, clocked with the benchmark's
+    // timing paused.
+    template <class Calls>
+    void TimedPreviousCalls(benchmark::State& state, Calls&& calls) {
+        previousSeconds_ += PausedSeconds(state, calls);
+    }
+
+    // Calls of smaller structures making as many items as the library's
+    // calls, clocked with the benchmark's timing paused.
+    template <class Calls>
+    void TimedSmallerCalls(benchmark::State& state, Calls&& calls) {
+        smallerSeconds_ += PausedSeconds(state, calls);
+    }
+
     // items: how many the last TimedCalls made.
     void BuildBeside(benchmark::State& state, int items) {
         state.PauseTiming();
@@ -72,14 +86,28 @@ public:
         const double library = librarySeconds_ / libraryItems_;
         if (floorSeconds_ > 0) state.counters[VersusFloorCounter] = library / (floorSeconds_ / floorItems_);
         if (limitSeconds_ > 0) state.counters[VersusLimitCounter] = library / (limitSeconds_ / libraryItems_);
+        if (previousSeconds_ > 0) state.counters[VersusPreviousCounter] = librarySeconds_ / previousSeconds_;
+        if (smallerSeconds_ > 0) state.counters[VersusSmallerCounter] = librarySeconds_ / smallerSeconds_;
     }
 
 private:
+    template <class Calls>
+    static double PausedSeconds(benchmark::State& state, Calls&& calls) {
+        state.PauseTiming();
+        const double start = ThreadSeconds();
+        calls();
+        const double seconds = ThreadSeconds() - start;
+        state.ResumeTiming();
+        return seconds;
+    }
+
     FloorBuilder<ItemT> floor_;
     Limit limit_;
     double librarySeconds_ = 0;
     double floorSeconds_ = 0;
     double limitSeconds_ = 0;
+    double previousSeconds_ = 0; // as many calls as the library's
+    double smallerSeconds_ = 0;  // as many items as the library's
     double libraryItems_ = 0;
     double floorItems_ = 0;
 };

@@ -5,6 +5,8 @@
 // in stretches of ItemsTimedTogether items at least.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <type_traits>
 #include <utility>
 
 #include "allocation_tally.h"
@@ -16,6 +18,7 @@
 #include "floor_pairing.h"
 #include "limit.h"
 #include "names.h"
+#include "previous_release.h"
 #include "structures/shapes.h"
 #include "suite.h"
 
@@ -36,17 +39,33 @@ void Reference(benchmark::State& state, const Fixtures& fixtures) {
 }
 
 // GetItem, or one structure kind, for items of type ItemT beside the floor
-// and limit: calls(n) makes n calls and gives false if one failed.
-template <class ItemT, class Limit, class Calls>
-void Paired(benchmark::State& state, Fixtures& fixtures, Limit limit, int itemsPerCall, Calls&& calls) {
+// and limit, and beside the previous release where it is loaded: calls(n)
+// makes n calls and gives false if one failed, previous(n) the same calls
+// of the previous release. Which of the two releases goes first alternates.
+//
+// smaller(items), where given, makes that many items in smaller structures.
+template <class ItemT, class Limit, class Calls, class PreviousCalls, class SmallerCalls = std::nullptr_t>
+void Paired(benchmark::State& state, Fixtures& fixtures, Limit limit, int itemsPerCall, Calls&& calls,
+            PreviousCalls&& previous, SmallerCalls&& smaller = nullptr) {
     fixtures.Use(Pool::Default);
     const int callsTogether = CallsTimedTogether(itemsPerCall);
     AllocationTally tally(itemsPerCall);
     FloorPairing<ItemT, Limit> pairing(fixtures, std::move(limit));
+    bool previousFirst = false;
+    bool made = true;
+    const auto timePrevious = [&] {
+        if (PreviousRelease::Loaded()) pairing.TimedPreviousCalls(state, [&] { made = previous(callsTogether); });
+    };
     for (auto _ : state) {
-        bool made = false;
-        pairing.TimedCalls([&] { made = calls(tally, callsTogether); });
-        if (!made) {
+        previousFirst = !previousFirst;
+        if (previousFirst) timePrevious();
+        bool madeNow = false;
+        pairing.TimedCalls([&] { madeNow = calls(tally, callsTogether); });
+        if (!previousFirst) timePrevious();
+        if constexpr (!std::is_null_pointer_v<std::decay_t<SmallerCalls>>) {
+            pairing.TimedSmallerCalls(state, [&] { made = made && smaller(callsTogether * itemsPerCall); });
+        }
+        if (!madeNow || !made) {
             state.SkipWithError("a call failed");
             break;
         }
@@ -67,21 +86,48 @@ void Item(benchmark::State& state, Fixtures& fixtures) {
                           ReleaseItem(static_cast<ItemT*>(item));
                       }
                       return made;
+                  },
+                  [](int calls) {
+                      bool made = true;
+                      for (int k = 0; k < calls; ++k) {
+                          void* item = PreviousRelease::GetItem(ItemNumber<ItemT>, nullptr);
+                          made = made && item != nullptr;
+                          ReleaseItem(static_cast<ItemT*>(item));
+                      }
+                      return made;
                   });
+}
+
+// calls structures of count items, made by get(kind, type, count).
+template <int Kind, class ItemT, class Get>
+bool MakeStructs(int calls, int count, Get&& get) {
+    bool made = true;
+    for (int k = 0; k < calls; ++k) {
+        void* root = get(Kind, ItemNumber<ItemT>, count);
+        made = made && root != nullptr;
+        ReleaseStruct(Kind, ItemNumber<ItemT>, root);
+    }
+    return made;
 }
 
 template <int Kind, class ItemT>
 void Struct(benchmark::State& state, Fixtures& fixtures, int count) {
     FiledLimit<lib::Shape<Kind>, ItemT> limit(fixtures.DefaultNames(), count);
-    Paired<ItemT>(state, fixtures, std::move(limit), count, [=](AllocationTally& tally, int calls) {
-        bool made = true;
-        for (int k = 0; k < calls; ++k) {
-            void* root = tally.Measure([=] { return StructKind<Kind>::Get(ItemNumber<ItemT>, count); });
-            made = made && root != nullptr;
-            ReleaseStruct(Kind, ItemNumber<ItemT>, root);
-        }
-        return made;
-    });
+    const auto library = [](int, int type, int items) { return StructKind<Kind>::Get(type, items); };
+    const auto calls = [=](AllocationTally& tally, int n) {
+        return MakeStructs<Kind, ItemT>(n, count, [&](int kind, int type, int items) {
+            return tally.Measure([&] { return library(kind, type, items); });
+        });
+    };
+    const auto previous = [=](int n) { return MakeStructs<Kind, ItemT>(n, count, PreviousRelease::GetStruct); };
+    if (count <= SmallerStructItems) {
+        Paired<ItemT>(state, fixtures, std::move(limit), count, calls, previous);
+        return;
+    }
+    const auto smaller = [=](int items) {
+        return MakeStructs<Kind, ItemT>(items / SmallerStructItems, SmallerStructItems, library);
+    };
+    Paired<ItemT>(state, fixtures, std::move(limit), count, calls, previous, smaller);
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 // The limit: the least of the floor's work that must remain whatever a build
 // does, so that the library's figures also read as ratios to the least it
-// could cost. The identifier and code draws, the item's allocations, one
-// localtime, and for the drawn second one read of the cheapest source a
-// draw may take its seed from (the library's own choice: the processor's
-// random-number instruction where it has one) and the first output of a
-// fresh MT19937 engine whose seeding chain runs side by side with fifteen
-// others (the library's own passes, the best this processor runs). The two
-// bounds of the draw are converted once, when the builder is made.
+// could cost. The identifier and code draws (the codes' engine the
+// library's own, which regenerates in blocks), the item's allocations, the
+// drawn second's conversion to local time through the library's own table,
+// and for the drawn second one read of the cheapest source a draw may take
+// its seed from (the library's own choice: the processor's random-number
+// instruction where it has one) and the first output of a fresh MT19937
+// engine whose seeding chain runs side by side with those of as many other
+// draws as the library's passes take at once (the best this processor
+// runs). The two bounds of the draw are converted once, when the builder is
+// made.
 //
 // Beside a structure the limit's items are filed into a structure of the
 // same kind and count by the library's own placement, which any build must
@@ -22,9 +25,12 @@
 #include <vector>
 
 #include "brindle/release.hpp"
+#include "calendar/dates.h"
 #include "calendar/first_outputs.h"
+#include "calendar/local_times.h"
 #include "calendar/primed_mt19937.h"
 #include "calendar/seed_source.h"
+#include "core/block_mt19937.h"
 #include "floor.h"
 #include "items/owned_item.h"
 #include "structures/build_struct.h"
@@ -34,6 +40,8 @@ namespace brindle::bench {
 template <class ItemT>
 class LimitSeconds {
 public:
+    using CodeEngine = lib::BlockMt19937;
+
     LimitSeconds() {
         auto [first, last] = floor_parts::Bounds<ItemT>();
         from_ = static_cast<std::int32_t>(std::mktime(&first));
@@ -51,7 +59,11 @@ public:
         return std::uniform_int_distribution<std::int32_t>(from_, to_)(engine);
     }
 
+    // The zone stays the same while a benchmark runs: one key.
+    std::tm Local(std::time_t drawn) { return times_.Convert(drawn, 0); }
+
 private:
+    lib::LocalTimes times_{lib::FirstDate, lib::LastDate};
     std::int32_t from_ = 0;
     std::int32_t to_ = 0;
     std::uint32_t seeds_[lib::SideBySideLanes] = {};

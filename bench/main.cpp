@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fixtures.h"
+#include "previous_release.h"
 #include "ratio_reporter.h"
 #include "suite.h"
 
@@ -27,13 +28,17 @@ char defaultInterleaving[] = "--benchmark_enable_random_interleaving=true";
 char defaultAggregatesOnly[] = "--benchmark_display_aggregates_only=true";
 
 // --large_list_names=N: the size of the list whose loading is measured for
-// memory (8,000,000 names unless given). It and --long are taken out before
-// Google Benchmark sees the flags.
+// memory (8,000,000 names unless given). It, --long and --previous are taken
+// out before Google Benchmark sees the flags.
 constexpr char LargeListFlag[] = "--large_list_names=";
 constexpr char LongFlag[] = "--long";
+// --previous=PATH: the previous release's shared library, whose calls are
+// then clocked beside the current library's.
+constexpr char PreviousFlag[] = "--previous=";
 
 struct Options {
     long largeNames = brindle::bench::DefaultLargeNames;
+    std::string previous;
     brindle::bench::RunLength length;
     std::vector<char*> benchmarkArgs;
 };
@@ -46,6 +51,8 @@ Options Parse(int argc, char** argv) {
         const std::string arg = argv[k];
         if (arg.rfind(LargeListFlag, 0) == 0) {
             options.largeNames = std::stol(arg.substr(sizeof LargeListFlag - 1));
+        } else if (arg.rfind(PreviousFlag, 0) == 0) {
+            options.previous = arg.substr(sizeof PreviousFlag - 1);
         } else if (arg == LongFlag) {
             longRun = true;
         } else {
@@ -80,6 +87,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     try {
+        if (!options.previous.empty()) brindle::bench::PreviousRelease::Load(options.previous);
         brindle::bench::Fixtures fixtures(options.largeNames);
         brindle::bench::RegisterItemBenchmarks(fixtures, options.length);
         brindle::bench::RegisterPoolBenchmarks(fixtures);

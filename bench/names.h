@@ -9,6 +9,9 @@ namespace brindle::bench {
 // How many items each structure benchmark asks for. A structure of one item
 // feeds no ratio of the report and is timed in the long run only.
 inline constexpr int StructCounts[] = {1, 10, 100};
+// The structures of 100 items are also clocked against as many items in
+// structures of this many, built beside them.
+inline constexpr int SmallerStructItems = 10;
 
 // The item types the structure benchmarks are run with: a time of day as text
 // and in place, a date as text, in an owned sub-record and with an owned
@@ -37,6 +40,8 @@ inline constexpr char AllocsCounter[] = "allocs/item";   // blocks allocated per
 inline constexpr char OwnedCounter[] = "owned/item";     // of them, still held by the result per item
 inline constexpr char VersusFloorCounter[] = "vs_floor"; // CPU time against as many floor items beside it
 inline constexpr char VersusLimitCounter[] = "vs_limit"; // CPU time against as many limit items beside it
+inline constexpr char VersusPreviousCounter[] = "vs_prev"; // against the same calls of the previous release
+inline constexpr char VersusSmallerCounter[] = "vs_10";    // against as many items in structures of 10 beside it
 inline constexpr char VersusDenseCounter[] = "vs_dense"; // sparse pool's draws against the dense pool's beside them
 
 // Counters of the loading of a large list, against the file's size.

@@ -1,9 +1,9 @@
 #include "ratio_reporter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <ostream>
 
 #include "brindle/item_types.hpp"
@@ -19,29 +19,27 @@ namespace {
 constexpr double StructToFloorTarget = 0.08;
 constexpr double StructToFloorTargetWithTz = 0.17;
 constexpr double StructToLimitTarget = 1.3;
-// GetItem against its floor, item type by type, as this suite measured it
-// (medians of two runs) when every draw read the default seed source and
-// seeded its engine lazily with its stretches of calls clocked as now. A
-// single draw has no other to share its seeding with, so only the seed
-// source is cheaper now: the target is three quarters of it.
-constexpr double GetItemToFloorBefore[] = {0.171, 0.162, 0.158, 0.172, 0.158, 0.154, 0.163, 0.158, 0.165, 0.163};
-constexpr double GetItemToFloorBeforeWithTz[] = {0.329, 0.305, 0.295, 0.327, 0.302, 0.300, 0.320, 0.298, 0.309, 0.306};
-constexpr auto ItemTypes = static_cast<std::size_t>(LastItemType - FirstItemType + 1);
-static_assert(std::size(GetItemToFloorBefore) == ItemTypes && std::size(GetItemToFloorBeforeWithTz) == ItemTypes,
-              "a measured ratio for every item type");
-constexpr double GetItemShareOfBefore = 0.75;
-constexpr double LinearTarget = 1.3;
+// GetItem against its floor, every item type: a single draw has no other to
+// share its seeding with, so it costs most of a structure's item and more.
+constexpr double GetItemToFloorTarget = 0.16;
+constexpr double GetItemToFloorTargetWithTz = 0.30;
+// A structure's cost per item, at 100 items against structures of 10 built
+// beside it (0.69 to 0.87): never more per item for a larger structure.
+constexpr double LinearTarget = 1.0;
+// Against the previous release (1.1.0) called beside the library: a
+// structure of 100 items at most 0.85 of its cost, 0.80 over all kinds and
+// types; GetItem no slower, within the 2 % that two identical builds
+// scatter side by side.
+constexpr double StructToPreviousTarget = 0.85;
+constexpr double StructToPreviousMeanTarget = 0.80;
+constexpr double GetItemToPreviousTarget = 1.02;
 constexpr double SparseToDenseTarget = 1.3;
 constexpr double LoadToGetlineTarget = 1.5;
 constexpr double PeakToFileTarget = 2.0;
 
 bool TzSet() { return std::getenv("TZ") != nullptr; }
 double FloorTarget() { return TzSet() ? StructToFloorTargetWithTz : StructToFloorTarget; }
-// Measured with TZ=Europe/Berlin where TZ is set.
-double GetItemBefore(int itemType) {
-    const auto index = static_cast<std::size_t>(itemType - FirstItemType);
-    return TzSet() ? GetItemToFloorBeforeWithTz[index] : GetItemToFloorBefore[index];
-}
+double GetItemTarget() { return TzSet() ? GetItemToFloorTargetWithTz : GetItemToFloorTarget; }
 
 std::string Fixed(double value, int decimals) {
     char text[32];
@@ -85,6 +83,8 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
                             CounterOr(run.counters, OwnedCounter, 0),
                             CounterOr(run.counters, VersusFloorCounter, 0),
                             CounterOr(run.counters, VersusLimitCounter, 0),
+                            CounterOr(run.counters, VersusPreviousCounter, 0),
+                            CounterOr(run.counters, VersusSmallerCounter, 0),
                             CounterOr(run.counters, VersusDenseCounter, 0),
                             CounterOr(run.counters, PeakCounter, 0),
                             CounterOr(run.counters, HeldCounter, 0)};
@@ -109,8 +109,9 @@ std::optional<RatioReporter::Sample> RatioReporter::Typical(const std::string& n
         return Median(values);
     };
     return Sample{median(&Sample::secondsPerItem), median(&Sample::allocsPerItem), median(&Sample::ownedPerItem),
-                  median(&Sample::versusFloor),    median(&Sample::versusLimit),   median(&Sample::versusDense),
-                  median(&Sample::peakPerFile),    median(&Sample::heldPerFile)};
+                  median(&Sample::versusFloor),    median(&Sample::versusLimit),   median(&Sample::versusPrevious),
+                  median(&Sample::versusSmaller),  median(&Sample::versusDense),   median(&Sample::peakPerFile),
+                  median(&Sample::heldPerFile)};
 }
 
 std::optional<double> RatioReporter::Ratio(const std::string& name, const std::string& base) const {
@@ -130,6 +131,20 @@ std::optional<double> RatioReporter::VersusLimit(const std::string& name) const 
     const auto value = Typical(name);
     if (!value || value->versusLimit <= 0) return std::nullopt;
     return value->versusLimit;
+}
+
+std::optional<double> RatioReporter::Positive(const std::string& name, double Sample::*field) const {
+    const auto value = Typical(name);
+    if (!value || (*value).*field <= 0) return std::nullopt;
+    return (*value).*field;
+}
+
+std::optional<double> RatioReporter::VersusPrevious(const std::string& name) const {
+    return Positive(name, &Sample::versusPrevious);
+}
+
+std::optional<double> RatioReporter::VersusSmaller(const std::string& name) const {
+    return Positive(name, &Sample::versusSmaller);
 }
 
 std::optional<double> RatioReporter::SparseToDense() const {
@@ -169,18 +184,52 @@ void RatioReporter::PrintStructureRatios(std::ostream& out) {
     PrintStructureTable(out, "Cost of a structure of 100 items / 100 limit items built beside it",
                         &RatioReporter::VersusLimit, StructToLimitTarget);
 
-    out << "\nPer-item cost at 100 items / at 10 items, each against its floor (target <= " << Fixed(LinearTarget, 1)
-        << "):\n\n"
+    out << "\nCost per item of a structure of 100 items / of structures of 10 items built beside it (target <= "
+        << Fixed(LinearTarget, 2) << "):\n\n"
         << StructTableHeader();
     for (const int type : StructItemTypes) {
         out << "| " << type;
+        for (int kind = FirstStructKind; kind <= LastStructKind; ++kind)
+            out << " | " << Judged(VersusSmaller(StructName(kind, type, 100)), LinearTarget);
+        out << " |\n";
+    }
+}
+
+void RatioReporter::PrintPreviousRatios(std::ostream& out) {
+    if (!VersusPrevious(GetItemName(FirstItemType))) {
+        out << "\nNo previous release ran beside the library (--previous=PATH).\n";
+        return;
+    }
+    out << "\nCost of a structure of 100 items / the same calls of the previous release beside it (target <= "
+        << Fixed(StructToPreviousTarget, 2) << " each, <= " << Fixed(StructToPreviousMeanTarget, 2)
+        << " their geometric mean):\n\n"
+        << StructTableHeader();
+    double logSum = 0;
+    int measured = 0;
+    for (const int type : StructItemTypes) {
+        out << "| " << type;
         for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
-            const auto at100 = VersusFloor(StructName(kind, type, 100));
-            const auto at10 = VersusFloor(StructName(kind, type, 10));
-            out << " | " << Judged(at100 && at10 ? std::optional<double>(*at100 / *at10) : std::nullopt, LinearTarget);
+            const auto ratio = VersusPrevious(StructName(kind, type, 100));
+            if (ratio) {
+                logSum += std::log(*ratio);
+                ++measured;
+            }
+            out << " | " << Judged(ratio, StructToPreviousTarget);
         }
         out << " |\n";
     }
+    out << "\nGeometric mean: "
+        << Judged(measured > 0 ? std::optional<double>(std::exp(logSum / measured)) : std::nullopt,
+                  StructToPreviousMeanTarget)
+        << "\n\nGetItem / the previous release's GetItem beside it (target <= " << Fixed(GetItemToPreviousTarget, 2)
+        << "):\n\n| item type |";
+    for (int type = FirstItemType; type <= LastItemType; ++type) out << ' ' << type << " |";
+    out << "\n|---|";
+    for (int type = FirstItemType; type <= LastItemType; ++type) out << "---|";
+    out << "\n|";
+    for (int type = FirstItemType; type <= LastItemType; ++type)
+        out << ' ' << Judged(VersusPrevious(GetItemName(type)), GetItemToPreviousTarget) << " |";
+    out << "\n";
 }
 
 void RatioReporter::PrintPoolRatios(std::ostream& out) {
@@ -209,9 +258,9 @@ void RatioReporter::PrintMemory(std::ostream& out) {
 }
 
 void RatioReporter::PrintItemRatios(std::ostream& out) {
-    out << "\nGetItem / the floor (target <= " << Fixed(GetItemShareOfBefore, 2)
-        << " of the ratio before, with the default seed source), GetItem / the limit, the\n"
-           "limit / the floor, and allocations per item (owned by the item + short-lived):\n\n"
+    out << "\nGetItem / the floor (target <= " << Fixed(GetItemTarget(), 2)
+        << "), GetItem / the limit, the limit / the floor, and allocations per\n"
+           "item (owned by the item + short-lived):\n\n"
         << "| item type | GetItem / floor beside it | target | GetItem / limit beside it | limit / floor | GetItem "
            "allocations | floor allocations |\n|---|---|---|---|---|---|---|\n";
     for (int type = FirstItemType; type <= LastItemType; ++type) {
@@ -221,7 +270,7 @@ void RatioReporter::PrintItemRatios(std::ostream& out) {
         const auto item = Typical(GetItemName(type));
         const auto floor = Typical(FloorName(type));
         if (!ratio || !item || !floor) continue;
-        const double target = GetItemShareOfBefore * GetItemBefore(type);
+        const double target = GetItemTarget();
         out << "| " << type << " | " << Judged(ratio, target) << " | <= " << Fixed(target, 3) << " | "
             << (toLimit ? Fixed(*toLimit, 2) : "-") << " | " << (limitToFloor ? Fixed(*limitToFloor, 3) : "-") << " | "
             << Fixed(item->ownedPerItem, 0) << " + " << Fixed(item->allocsPerItem - item->ownedPerItem, 2) << " | "
@@ -257,6 +306,7 @@ void RatioReporter::Finalize() {
     PrintPoolRatios(out);
     PrintMemory(out);
     PrintItemRatios(out);
+    PrintPreviousRatios(out);
     PrintAllocations(out);
     out << "\nTargets: " << met_ << " met, " << missed_ << " missed\n";
 }

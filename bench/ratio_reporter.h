@@ -25,6 +25,8 @@ private:
         double ownedPerItem = 0;
         double versusFloor = 0; // 0 where the benchmark has no floor beside it
         double versusLimit = 0; // 0 where the benchmark has no limit beside it
+        double versusPrevious = 0; // 0 where no previous release ran beside it
+        double versusSmaller = 0; // 0 where no smaller structures were built beside it
         double versusDense = 0; // 0 where the benchmark has no dense pool beside it
         double peakPerFile = 0; // heap peak of a load against the file's size, where measured
         double heldPerFile = 0; // what the loaded pool holds against the file's size, where measured
@@ -39,6 +41,10 @@ private:
     std::optional<double> Ratio(const std::string& name, const std::string& base) const;
     std::optional<double> VersusFloor(const std::string& name) const;
     std::optional<double> VersusLimit(const std::string& name) const;
+    // A ratio the benchmark measured beside it, where it did.
+    std::optional<double> Positive(const std::string& name, double Sample::*field) const;
+    std::optional<double> VersusPrevious(const std::string& name) const;
+    std::optional<double> VersusSmaller(const std::string& name) const;
     std::optional<double> SparseToDense() const;
 
     // A ratio of each structure of 100 items, kind by kind and type by type.
@@ -48,6 +54,7 @@ private:
     void PrintPoolRatios(std::ostream& out);
     void PrintMemory(std::ostream& out);
     void PrintItemRatios(std::ostream& out);
+    void PrintPreviousRatios(std::ostream& out);
     void PrintAllocations(std::ostream& out);
 
     // A ratio as a table cell, counted against its target.

@@ -21,9 +21,11 @@ SeedReader& SourceSeeds() {
 }
 
 CalendarDraws::CalendarDraws(int drawsAhead, SeedReader& seeds)
-    : seeds_(seeds), zone_(FollowedZone.Follow()), drawsAhead_(drawsAhead) {}
+    : seeds_(seeds), zone_(FollowedZone), drawsAhead_(drawsAhead) {
+    zone_.Follow();
+}
 
-CalendarDraws::~CalendarDraws() { FollowedZone.Settle(); }
+CalendarDraws::~CalendarDraws() { zone_.Settle(); }
 
 PrimedSeed CalendarDraws::Next() {
     if (taken_ == filled_) Refill();

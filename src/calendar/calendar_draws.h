@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "calendar/first_outputs.h"
+#include "calendar/local_zone.h"
 #include "calendar/primed_mt19937.h"
 
 namespace brindle::lib {
@@ -29,12 +30,11 @@ protected:
 // Reads ProcessSeedSource().
 SeedReader& SourceSeeds();
 
-// The zone of a call, as LocalZone::Follow gives it.
-using ZoneKey = std::uint64_t;
-
 class CalendarDraws {
 public:
-    // Follows the process's time zone (it cannot change during a call).
+    // Follows the process's time zone (TZ cannot change during a call; the
+    // system's zone is loaded again only before a conversion that could
+    // load it itself, LocalZone::BeforeLoadingConversion).
     // drawsAhead: how many draws the call makes at least, from now on.
     explicit CalendarDraws(int drawsAhead, SeedReader& seeds = SourceSeeds());
     ~CalendarDraws();
@@ -42,7 +42,7 @@ public:
     CalendarDraws& operator=(const CalendarDraws&) = delete;
 
     // The zone the call's draws take their bounds and conversions in.
-    ZoneKey Zone() const { return zone_; }
+    LocalZone& Zone() const { return zone_; }
 
     // A later count of the draws still to come at least. No read takes more
     // seeds than that, so a call that completes reads one seed per draw.
@@ -58,7 +58,7 @@ private:
     void Refill();
 
     SeedReader& seeds_;
-    ZoneKey zone_;
+    LocalZone& zone_;
     int drawsAhead_;
     std::uint32_t seed_[SideBySideLanes];
     std::uint32_t firstOutput_[SideBySideLanes];

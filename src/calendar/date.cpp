@@ -11,6 +11,7 @@
 #include "calendar/calendar_draws.h"
 #include "calendar/local_bounds.h"
 #include "calendar/local_clock.h"
+#include "calendar/local_times.h"
 #include "calendar/plain_text.h"
 #include "calendar/second_draw.h"
 
@@ -66,17 +67,17 @@ Date Date::RandomDate(const Date& first, const Date& last) {
 Date Date::RandomDate(const Date& first, const Date& last, CalendarDraws& draws) {
     if (first == last) return first;
     // From the first second of the first date to the last second of the last
-    // one, as local wall-clock times, so that every date in between weighs
-    // its real length and none outside can come out.
+    // one that exist in the zone, so that every date in between weighs its
+    // real length and none outside can come out.
     std::tm lower = LocalMidnight(first);
     std::tm upper = LocalMidnight(last);
     upper.tm_hour = 23;
     upper.tm_min = 59;
     upper.tm_sec = 59;
-    auto [from, to] = DateDrawBounds.Seconds(lower, upper, draws.Zone());
+    auto [from, to] = DateDrawBounds.Between(lower, upper, draws.Zone());
     if (to < from) std::swap(from, to);
 
-    const std::tm local = LocalFromSeconds(DrawSecondBetween(from, to, draws));
+    const std::tm local = DrawnLocalTimes.Convert(DrawSecondBetween(from, to, draws), draws.Zone().Key());
     return Date(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
 }
 

@@ -16,8 +16,11 @@ namespace brindle::lib {
 // the seeding recurrence in a register, keeping only the words the first
 // output needs (1 and 397), then twists and tempers word 0. Word is
 // std::uint32_t or a GNU vector of them; the operators are the same.
+//
+// Always inlined: each instruction set's clone must compile it for its own
+// target, which an out-of-line copy would not be.
 template <class Word, std::size_t Lanes>
-inline void FirstOutputPass(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
+[[gnu::always_inline]] inline void FirstOutputPass(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
     constexpr std::size_t Width = sizeof(Word) / sizeof(std::uint32_t);
     constexpr std::size_t Count = Lanes / Width;
     static_assert(Count * Width == Lanes, "a pass fills its words");
@@ -45,12 +48,20 @@ inline void FirstOutputPass(const std::uint32_t* seeds, std::uint32_t* outputs) 
 
 using FirstOutputPassFunction = void (*)(const std::uint32_t*, std::uint32_t*) noexcept;
 
-// One instruction set's passes over 1, 4 and 16 lanes.
+// Four passes of 16 lanes as one of 64, for sets whose registers hold too
+// few lanes to gain from more chains in flight.
+template <FirstOutputPassFunction Sixteen>
+void FourPassesOf16(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
+    for (std::size_t k = 0; k < 64; k += 16) Sixteen(seeds + k, outputs + k);
+}
+
+// One instruction set's passes over 1, 4, 16 and 64 lanes.
 struct FirstOutputPasses {
-    const char* instructions; // "plain" (the compilation target's own), "sse2", "sse4.1", "avx2"
+    const char* instructions; // "plain" (the compilation target's own), "sse2", "sse4.1", "avx2", "avx512f"
     FirstOutputPassFunction one;
     FirstOutputPassFunction four;
     FirstOutputPassFunction sixteen;
+    FirstOutputPassFunction sixtyFour;
     bool (*usable)() noexcept; // whether this processor can run them
 };
 

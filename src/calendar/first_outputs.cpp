@@ -28,12 +28,13 @@ void FirstOutputs(const std::uint32_t* seeds, std::uint32_t* outputs, std::size_
         return;
     }
     // A pass costs about as much for few lanes as for all of its lanes, so
-    // the lanes left over are filled with copies and their outputs dropped.
+    // the narrowest that holds them all runs, the lanes left over filled
+    // with copies and their outputs dropped.
     std::uint32_t lanes[SideBySideLanes];
     std::uint32_t results[SideBySideLanes];
-    const std::size_t width = count <= 4 ? 4 : SideBySideLanes;
+    const std::size_t width = count <= 4 ? 4 : count <= 16 ? 16 : SideBySideLanes;
     for (std::size_t k = 0; k < width; ++k) lanes[k] = seeds[k < count ? k : 0];
-    (width == 4 ? passes.four : passes.sixteen)(lanes, results);
+    (width == 4 ? passes.four : width == 16 ? passes.sixteen : passes.sixtyFour)(lanes, results);
     for (std::size_t k = 0; k < count; ++k) outputs[k] = results[k];
 }
 

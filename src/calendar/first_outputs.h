@@ -13,7 +13,7 @@
 namespace brindle::lib {
 
 // The most seeds computed in one pass.
-inline constexpr std::size_t SideBySideLanes = 16;
+inline constexpr std::size_t SideBySideLanes = 64;
 
 // outputs[k] = std::mt19937(seeds[k])() for k < count; count is at most
 // SideBySideLanes.

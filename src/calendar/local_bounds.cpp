@@ -4,14 +4,17 @@
 
 namespace brindle::lib {
 
-std::pair<std::int64_t, std::int64_t> LocalBounds::Convert(const std::tm& first, const std::tm& last,
-                                                           std::uint64_t zone) {
-    seconds_ = {SecondsFromLocal(first), SecondsFromLocal(last)};
+LocalBounds::Seconds LocalBounds::Convert(const std::tm& first, const std::tm& last, LocalZone& zone) {
+    zone_ = mayLoad_ ? zone.BeforeLoadingConversion() : zone.Key();
+    seconds_ = convert_(first, last);
     valid_ = true;
-    zone_ = zone;
     first_ = first;
     last_ = last;
     return seconds_;
+}
+
+LocalBounds::Seconds SecondsFromLocalTimes(const std::tm& first, const std::tm& last) {
+    return {SecondsFromLocal(first), SecondsFromLocal(last)};
 }
 
 } // namespace brindle::lib

@@ -1,21 +1,30 @@
-// The two local wall-clock times that bound a draw, as seconds since the
-// epoch, converted once per zone instead of on every draw: with TZ unset a
-// conversion (mktime) looks at the system's zone file each time.
+// The two seconds since the epoch that bound a draw, converted from local
+// wall-clock times once per zone instead of on every draw: with TZ unset a
+// conversion with mktime looks at the system's zone file each time.
 #pragma once
 
 #include <cstdint>
 #include <ctime>
 #include <utility>
 
+#include "calendar/local_zone.h"
+
 namespace brindle::lib {
 
 class LocalBounds {
 public:
-    // first and last converted by SecondsFromLocal in the zone the C library
-    // holds, whose key LocalZone::Follow gave; kept while the key and the
-    // wall-clock times stay the same.
-    std::pair<std::int64_t, std::int64_t> Seconds(const std::tm& first, const std::tm& last, std::uint64_t zone) {
-        if (valid_ && zone == zone_ && SameWallClock(first, first_) && SameWallClock(last, last_)) return seconds_;
+    using Seconds = std::pair<std::int64_t, std::int64_t>;
+    using Conversion = Seconds (*)(const std::tm& first, const std::tm& last);
+
+    // mayLoad: whether the conversion can make the C library load a zone
+    // (mktime can).
+    LocalBounds(Conversion convert, bool mayLoad) : convert_(convert), mayLoad_(mayLoad) {}
+
+    // first and last converted in the zone the C library holds, kept while
+    // zone's key and the wall-clock times stay the same.
+    Seconds Between(const std::tm& first, const std::tm& last, LocalZone& zone) {
+        if (valid_ && zone_ == zone.Key() && SameWallClock(first, first_) && SameWallClock(last, last_))
+            return seconds_;
         return Convert(first, last, zone);
     }
 
@@ -25,16 +34,22 @@ private:
                a.tm_mon == b.tm_mon && a.tm_year == b.tm_year && a.tm_isdst == b.tm_isdst;
     }
 
-    std::pair<std::int64_t, std::int64_t> Convert(const std::tm& first, const std::tm& last, std::uint64_t zone);
+    Seconds Convert(const std::tm& first, const std::tm& last, LocalZone& zone);
 
+    Conversion convert_;
+    bool mayLoad_;
     bool valid_ = false;
     std::uint64_t zone_ = 0;
     std::tm first_{};
     std::tm last_{};
-    std::pair<std::int64_t, std::int64_t> seconds_;
+    Seconds seconds_;
 };
 
-// The bounds of the time-of-day draws and of the date draws, one cache each.
+// Both wall-clock times converted with SecondsFromLocal (mktime).
+LocalBounds::Seconds SecondsFromLocalTimes(const std::tm& first, const std::tm& last);
+
+// The bounds of the time-of-day draws (mktime) and of the date draws
+// (SecondsOfDays, local_days.h), one cache each.
 extern LocalBounds TimeDrawBounds;
 extern LocalBounds DateDrawBounds;
 

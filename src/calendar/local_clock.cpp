@@ -2,8 +2,6 @@
 
 namespace brindle::lib {
 
-std::int64_t CurrentSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
-
 std::int64_t SecondsFromLocal(std::tm local) { return static_cast<std::int64_t>(std::mktime(&local)); }
 
 } // namespace brindle::lib

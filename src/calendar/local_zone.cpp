@@ -23,15 +23,30 @@ std::uint64_t LocalZone::Follow() {
     }
     const std::int64_t now = CurrentSeconds();
     if (unsetLoaded_ && now == loadedAt_ && LoadedZone() == settled_) return key_;
+    LoadUnset(now);
+    return key_;
+}
+
+std::uint64_t LocalZone::BeforeLoadingConversion() {
+    // With TZ set the C library compares TZ with what it holds and loads
+    // nothing: Follow made them agree.
+    if (unsetLoaded_ && !loadedInCall_) LoadUnset(CurrentSeconds());
+    return key_;
+}
+
+void LocalZone::LoadUnset(std::int64_t now) {
     LoadZoneOfTz();
     ++key_;
     textKept_ = false;
     unsetLoaded_ = true;
+    loadedInCall_ = true;
     loadedAt_ = now;
     settled_ = LoadedZone();
-    return key_;
 }
 
-void LocalZone::Settle() { settled_ = LoadedZone(); }
+void LocalZone::Settle() {
+    settled_ = LoadedZone();
+    loadedInCall_ = false;
+}
 
 } // namespace brindle::lib

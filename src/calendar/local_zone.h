@@ -55,11 +55,23 @@ public:
     // second too.
     std::uint64_t Follow();
 
+    // The key of the zone held now: Follow's, or the one of a later load.
+    std::uint64_t Key() const { return key_; }
+
+    // To be called before a conversion that may itself load the zone: with TZ
+    // unset mktime loads the system's zone again when its file was replaced.
+    // Unless this call loaded the zone already, it is loaded now, under a new
+    // key, so that what the conversion gives is never kept under the key of
+    // a zone it was not made in. Returns the key it is made under.
+    std::uint64_t BeforeLoadingConversion();
+
     // Notes how the C library describes its zone as a call leaves it: its
-    // conversions may rewrite the names.
+    // conversions may rewrite the names. Ends the call.
     void Settle();
 
 private:
+    void LoadUnset(std::int64_t now);
+
     // A TZ text this long or longer is not kept: its key changes every call.
     static constexpr std::size_t TextRoom = 128;
 
@@ -68,6 +80,7 @@ private:
     char text_[TextRoom] = {};
     bool unsetLoaded_ = false; // the last load was made with TZ unset
     std::int64_t loadedAt_ = 0;
+    bool loadedInCall_ = false; // since the call's Follow
     ZoneDescription settled_;
 };
 

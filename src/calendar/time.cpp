@@ -7,6 +7,7 @@
 #include "calendar/calendar_draws.h"
 #include "calendar/local_bounds.h"
 #include "calendar/local_clock.h"
+#include "calendar/local_times.h"
 #include "calendar/plain_text.h"
 #include "calendar/second_draw.h"
 
@@ -40,9 +41,9 @@ Time Time::RandomTime(CalendarDraws& draws) {
     last.tm_min = 59;
     last.tm_sec = 59;
 
-    const auto [from, to] = TimeDrawBounds.Seconds(first, last, draws.Zone());
+    const auto [from, to] = TimeDrawBounds.Between(first, last, draws.Zone());
     const std::int64_t drawn = DrawSecondBetween(from, to, draws);
-    const std::tm local = LocalFromSeconds(drawn);
+    const std::tm local = DrawnLocalTimes.Convert(drawn, draws.Zone().Key());
     return Time(local.tm_hour, local.tm_min, local.tm_sec);
 }
 

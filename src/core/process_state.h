@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <random>
 
+#include "core/block_mt19937.h"
 #include "core/generator.h"
 #include "core/name_pool.h"
 
 namespace brindle::lib {
 
 extern Generator TheGenerator;
-extern std::mt19937 CodeEngine; // seeded from the clock on first use
+extern BlockMt19937 CodeEngine; // seeded from the clock on first use; std::mt19937's outputs
 extern std::mt19937 NameEngine; // fixed seed, never reseeded
 extern std::uniform_int_distribution<std::int32_t> NameDistribution;
 extern NamePool ColorPool;

@@ -28,20 +28,22 @@ TEST(CalendarDraws, ReadsNoMoreSeedsThanTheDrawsAheadAndEachDrawGetsItsOwn) {
 }
 
 TEST(CalendarDraws, FewerDrawsAheadThanALoadKeepTheNextRefillShort) {
+    constexpr int Lanes = static_cast<int>(lib::SideBySideLanes);
     CountedSeeds seeds;
-    lib::CalendarDraws calendar(20, seeds);
+    lib::CalendarDraws calendar(Lanes + 4, seeds);
     calendar.Next();
-    EXPECT_EQ(seeds.reads, 16);
-    for (int k = 1; k < 16; ++k) calendar.Next();
+    EXPECT_EQ(seeds.reads, Lanes);
+    for (int k = 1; k < Lanes; ++k) calendar.Next();
     calendar.DrawsAhead(3);
     calendar.Next();
-    EXPECT_EQ(seeds.reads, 19);
+    EXPECT_EQ(seeds.reads, Lanes + 3);
 }
 
 TEST(CalendarDraws, AFailedReadIsRaisedAtTheDrawWhoseSeedItWasToBe) {
-    for (const int failAt : {1, 2, 9, 16, 17, 30}) {
+    constexpr int Lanes = static_cast<int>(lib::SideBySideLanes);
+    for (const int failAt : {1, 2, 9, Lanes, Lanes + 1, Lanes + 14}) {
         CountedSeeds seeds(failAt);
-        lib::CalendarDraws calendar(40, seeds);
+        lib::CalendarDraws calendar(Lanes + 24, seeds);
         for (int draw = 1; draw < failAt; ++draw) ASSERT_NO_THROW(calendar.Next()) << "draw " << draw;
         EXPECT_THROW(calendar.Next(), std::runtime_error) << "read " << failAt << " failing";
     }

@@ -8,6 +8,7 @@
 #include "calendar/date.h"
 #include "calendar/local_bounds.h"
 #include "calendar/local_clock.h"
+#include "calendar/local_days.h"
 #include "zone_scope.h"
 
 namespace brindle::lib {
@@ -22,6 +23,12 @@ std::tm WallClock(int day, int month, int hour, int isdst) {
     local.tm_year = 119;
     local.tm_hour = hour;
     local.tm_isdst = isdst;
+    return local;
+}
+
+std::tm LastSecondOf(int day, int month, int isdst) {
+    std::tm local = WallClock(day, month, 23, isdst);
+    local.tm_min = local.tm_sec = 59;
     return local;
 }
 
@@ -92,25 +99,27 @@ TEST(LocalZone, BoundsAndConversionsFollowEveryChangeOfTheZone) {
         {"UTC0", true},       {std::nullopt, false}, {"<-11>11", true},   {std::string(200, 'X'), false},
         {"<+14>-14", false},
     };
-    const std::tm spans[][2] = {{WallClock(1, 2, 0, 0), WallClock(1, 2, 23, 0)},
-                                {WallClock(1, 1, 0, -1), WallClock(31, 12, 23, -1)}};
+    const std::tm spans[][2] = {{WallClock(1, 2, 0, 0), LastSecondOf(1, 2, 0)},
+                                {WallClock(1, 1, 0, -1), LastSecondOf(31, 12, -1)}};
     ZoneScope restore(std::nullopt);
     LocalZone zone;
-    LocalBounds bounds[2]; // one a span, as the library keeps them
+    // One a span, as the library keeps them.
+    LocalBounds bounds[2] = {{SecondsFromLocalTimes, true}, {SecondsOfDays, false}};
     for (const auto& step : steps) {
         SetZone(step.zone);
         if (step.tzset) tzset();
-        const std::uint64_t key = zone.Follow();
+        zone.Follow();
         for (int k = 0; k < 2; ++k) {
             const auto& span = spans[k];
             SCOPED_TRACE("TZ " + step.zone.value_or("unset") + ", month " + std::to_string(span[0].tm_mon + 1));
-            const auto [first, last] = bounds[k].Seconds(span[0], span[1], key);
+            const auto [first, last] = bounds[k].Between(span[0], span[1], zone);
             // The conversion back is made in the same zone.
             EXPECT_EQ(LocalFromSeconds(first).tm_hour, 0);
             EXPECT_EQ(LocalFromSeconds(first).tm_mday, span[0].tm_mday);
             EXPECT_EQ(first, SecondsFromLocal(span[0]));
             EXPECT_EQ(last, SecondsFromLocal(span[1]));
         }
+        zone.Settle();
     }
 }
 

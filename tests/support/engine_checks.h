@@ -40,7 +40,7 @@ inline std::string PassMismatch(const std::vector<std::uint32_t>& seeds, int& se
         const struct {
             lib::FirstOutputPassFunction pass;
             std::size_t lanes;
-        } widths[] = {{passes.one, 1}, {passes.four, 4}, {passes.sixteen, 16}};
+        } widths[] = {{passes.one, 1}, {passes.four, 4}, {passes.sixteen, 16}, {passes.sixtyFour, 64}};
         for (const auto& width : widths) {
             std::uint32_t outputs[lib::SideBySideLanes];
             for (std::size_t start = 0; start < seeds.size(); start += width.lanes) {

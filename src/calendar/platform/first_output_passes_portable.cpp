@@ -12,7 +12,8 @@ void PlainPass(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
 
 bool Always() noexcept { return true; }
 
-const FirstOutputPasses Sets[] = {{"plain", PlainPass<1>, PlainPass<4>, PlainPass<16>, Always}};
+const FirstOutputPasses Sets[] = {
+    {"plain", PlainPass<1>, PlainPass<4>, PlainPass<16>, FourPassesOf16<PlainPass<16>>, Always}};
 
 } // namespace
 

@@ -1,6 +1,9 @@
 // The passes of FirstOutputs on x86 with GCC or Clang: the plain target's,
 // and clones for SSE2 (not in the 32-bit baseline), SSE4.1 (a 32-bit
-// vector multiply) and AVX2 (eight lanes a register), chosen at run time.
+// vector multiply), AVX2 (eight lanes a register) and AVX-512 (sixteen),
+// chosen at run time. The multiply's latency, not its throughput, bounds a
+// pass of few chains: 64 lanes keep eight AVX2 chains or four AVX-512
+// chains in flight at once.
 #include "calendar/first_output_pass.h"
 
 namespace brindle::lib {
@@ -8,6 +11,7 @@ namespace {
 
 using Lanes4 = std::uint32_t __attribute__((vector_size(16)));
 using Lanes8 = std::uint32_t __attribute__((vector_size(32)));
+using Lanes16 = std::uint32_t __attribute__((vector_size(64)));
 
 #if defined(__SSE2__)
 // The plain target already has SSE2 (x86-64).
@@ -37,6 +41,10 @@ template <class Word, std::size_t Lanes>
 __attribute__((target("avx2"))) void Avx2Pass(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
     FirstOutputPass<Word, Lanes>(seeds, outputs);
 }
+template <class Word, std::size_t Lanes>
+__attribute__((target("avx512f"))) void Avx512Pass(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
+    FirstOutputPass<Word, Lanes>(seeds, outputs);
+}
 
 bool Always() noexcept { return true; }
 bool HasSse2() noexcept {
@@ -52,13 +60,20 @@ bool HasAvx2() noexcept {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");
 }
+bool HasAvx512() noexcept {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f");
+}
 
 // A single lane gains nothing from vectors: every set takes the plain one.
+// AVX-512 gains only where many chains run: its 4 and 16 lanes are AVX2's.
 const FirstOutputPasses Sets[] = {
-    {"plain", PlainPass1, PlainPass<4>, PlainPass<16>, Always},
-    {"sse2", PlainPass1, Sse2Pass<Lanes4, 4>, Sse2Pass<Lanes4, 16>, HasSse2},
-    {"sse4.1", PlainPass1, Sse41Pass<Lanes4, 4>, Sse41Pass<Lanes4, 16>, HasSse41},
-    {"avx2", PlainPass1, Avx2Pass<Lanes4, 4>, Avx2Pass<Lanes8, 16>, HasAvx2},
+    {"plain", PlainPass1, PlainPass<4>, PlainPass<16>, FourPassesOf16<PlainPass<16>>, Always},
+    {"sse2", PlainPass1, Sse2Pass<Lanes4, 4>, Sse2Pass<Lanes4, 16>, FourPassesOf16<Sse2Pass<Lanes4, 16>>, HasSse2},
+    {"sse4.1", PlainPass1, Sse41Pass<Lanes4, 4>, Sse41Pass<Lanes4, 16>, FourPassesOf16<Sse41Pass<Lanes4, 16>>,
+     HasSse41},
+    {"avx2", PlainPass1, Avx2Pass<Lanes4, 4>, Avx2Pass<Lanes8, 16>, Avx2Pass<Lanes8, 64>, HasAvx2},
+    {"avx512f", PlainPass1, Avx2Pass<Lanes4, 4>, Avx2Pass<Lanes8, 16>, Avx512Pass<Lanes16, 64>, HasAvx512},
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 
 namespace brindle::lib {
 
+std::int64_t CurrentSeconds() { return static_cast<std::int64_t>(time(nullptr)); }
+
 std::tm LocalFromSeconds(std::int64_t seconds) {
     const std::time_t value = static_cast<std::time_t>(seconds);
     std::tm local{};

@@ -102,9 +102,9 @@ def split_format(text, line, problems):
         elif c in "([":
             depth -= 1
         elif c == "," and depth == 0:
-            spec = text[i + 1:].strip()
-            if not FORMAT.match(spec):
-                problems.append(f"line {line}: unknown format specifier ',{spec}' in '{text}'")
+            suffix = text[i + 1:].strip()
+            if not FORMAT.match(suffix):
+                problems.append(f"line {line}: unknown format specifier ',{suffix}' in '{text}'")
             return text[:i]
     return text
 

@@ -1,0 +1,87 @@
+// Every second the calendar draws can produce, converted through the table
+// of the zone's offsets and by the C library, in zones of every kind: the
+// same fields, or the table stands aside. A binary of its own: it converts
+// some 32 million seconds a zone, too many to run under valgrind.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <string>
+
+#include "calendar/dates.h"
+#include "calendar/local_clock.h"
+#include "calendar/local_times.h"
+#include "calendar/local_zone.h"
+#include "zone_scope.h"
+
+namespace brindle::lib {
+namespace {
+
+using testing::ZoneScope;
+
+struct ZoneCase {
+    const char* zone;
+    bool tabled; // whether the table is sure of it
+};
+
+void PrintTo(const ZoneCase& c, std::ostream* out) { *out << "TZ \"" << c.zone << '"'; }
+
+class EverySecond : public ::testing::TestWithParam<ZoneCase> {};
+
+TEST_P(EverySecond, TableGivesWhatTheCLibraryGives) {
+    const ZoneCase& c = GetParam();
+    ZoneScope scope(c.zone);
+    LocalZone zone;
+    const std::uint64_t key = zone.Follow();
+    LocalTimes times(FirstDate, LastDate);
+    // The seconds of the table and a day beyond it either way.
+    const std::int64_t from = 1546300800 - 2 * 86400, to = 1577836800 + 2 * 86400;
+    int mismatches = 0;
+    for (std::int64_t t = from; t <= to && mismatches < 5; ++t) {
+        const std::tm table = times.Convert(t, key);
+        const std::tm c_library = LocalFromSeconds(t);
+        if (table.tm_year == c_library.tm_year && table.tm_mon == c_library.tm_mon &&
+            table.tm_mday == c_library.tm_mday && table.tm_hour == c_library.tm_hour &&
+            table.tm_min == c_library.tm_min && table.tm_sec == c_library.tm_sec)
+            continue;
+        ++mismatches;
+        ADD_FAILURE() << "second " << t << ": " << table.tm_year + 1900 << '-' << table.tm_mon + 1 << '-'
+                      << table.tm_mday << ' ' << table.tm_hour << ':' << table.tm_min << ':' << table.tm_sec
+                      << ", the C library " << c_library.tm_year + 1900 << '-' << c_library.tm_mon + 1 << '-'
+                      << c_library.tm_mday << ' ' << c_library.tm_hour << ':' << c_library.tm_min << ':'
+                      << c_library.tm_sec;
+    }
+    EXPECT_EQ(times.FromTableNow(), c.tabled);
+}
+
+// Zone files with daylight-saving time of an hour, of half an hour (Lord
+// Howe), at a quarter-hour offset (Chatham), negative (Dublin's winter time,
+// Casablanca's Ramadan) and with leap seconds counted (right/); rules of
+// their own; changes close together or hidden between two looks, which the
+// table leaves to the C library.
+const ZoneCase Zones[] = {
+    {"Europe/Berlin", true},
+    {"Australia/Lord_Howe", true},
+    {"Pacific/Chatham", true},
+    {"Africa/Casablanca", true},
+    {"Europe/Dublin", true},
+    {"right/Europe/Berlin", true},
+    {"America/St_Johns", true},
+    {"Asia/Kolkata", true},
+    {"CET-1CEST,M3.5.0,M10.5.0/3", true},
+    {"XST-1XDT-3,J365/22,J1/5", true},
+    {"", true},
+    {"AST-1ADT,J100/1,J100/2:30", false},   // half an hour of daylight-saving time
+    {"BST-1BDT,J200/1,J200/1:10", false},   // ten minutes of it, between two looks
+};
+
+INSTANTIATE_TEST_SUITE_P(Zones, EverySecond, ::testing::ValuesIn(Zones), [](const auto& info) {
+    std::string name = info.param.zone[0] == '\0' ? "empty" : info.param.zone;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return name;
+});
+
+} // namespace
+} // namespace brindle::lib

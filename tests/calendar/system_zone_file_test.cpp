@@ -1,0 +1,116 @@
+// With TZ unset the library follows the system's zone file, which can be
+// replaced while a program runs. The tests replace it in a private mount
+// namespace, with a tmpfs over the directory the file lives in, so that the
+// machine's own files are never touched; they need root for that and say so
+// where they cannot have it.
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "brindle.h"
+#include "brindle/release.hpp"
+#include "support/calendar_fields.h"
+#include "support/fresh_process.h"
+
+namespace brindle::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const ZoneDirectory = "/usr/share/zoneinfo";
+const char* const SystemZoneLink = "/etc/localtime";
+
+std::optional<std::string> ContentOf(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Makes the mounts of this process its own and puts an empty tmpfs over dir.
+bool PrivateTmpfsOver(const fs::path& dir) {
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("brindle-zone-test", dir.c_str(), "tmpfs", 0, nullptr) == 0;
+}
+
+// Why the test cannot run here, if it cannot: a child process tries.
+std::optional<std::string> WhyNoPrivateZoneFile(const fs::path& zoneFile) {
+    if (geteuid() != 0) return "a private mount namespace needs root";
+    std::error_code error;
+    if (!fs::exists(zoneFile, error)) return std::string(SystemZoneLink) + " leads to no file";
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == -1) return "no child process to try a mount namespace in";
+    if (child == 0) _exit(PrivateTmpfsOver(zoneFile.parent_path()) ? 0 : 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "this process may not unshare its mounts (unshare -m)";
+    return std::nullopt;
+}
+
+// Replaces the file at path by a new one (a new inode), as a package update
+// does, so that the C library sees a changed file.
+void ReplaceFile(const fs::path& path, const std::string& content) {
+    const fs::path fresh = path.string() + ".new";
+    std::ofstream(fresh, std::ios::binary) << content;
+    fs::rename(fresh, path);
+}
+
+// Spins until the wall clock enters a new second and returns it.
+std::time_t StartOfNextSecond() {
+    const std::time_t now = std::time(nullptr);
+    std::time_t next = now;
+    while (next == now) next = std::time(nullptr);
+    return next;
+}
+
+// Zones 25 hours apart: bounds of one converted in the other put the first
+// day of 2019 on 30 December 2018.
+const char* const FirstZone = "Pacific/Kiritimati"; // +14
+const char* const SecondZone = "Pacific/Pago_Pago"; // -11
+
+TEST(SystemZoneFile, ReplacedWithinOneSecondEveryDateStaysIn2019) {
+    const fs::path zoneFile = fs::weakly_canonical(SystemZoneLink);
+    if (const auto why = WhyNoPrivateZoneFile(zoneFile)) GTEST_SKIP() << *why;
+    const auto first = ContentOf(fs::path(ZoneDirectory) / FirstZone);
+    const auto second = ContentOf(fs::path(ZoneDirectory) / SecondZone);
+    if (!first || !second) GTEST_SKIP() << "the zone files of " << FirstZone << " and " << SecondZone << " are missing";
+
+    InFreshProcess("Navy Blue\n", [&] {
+        ASSERT_TRUE(PrivateTmpfsOver(zoneFile.parent_path()));
+        unsetenv("TZ");
+        // Each round within one second of the wall clock, so that the
+        // library loads the system's zone once, at its first call.
+        for (int round = 0; round < 20; ++round) {
+            ReplaceFile(zoneFile, *first);
+            const std::time_t startedAt = StartOfNextSecond();
+            ReleaseItem(4, GetItem(4, nullptr));
+            ReplaceFile(zoneFile, *second);
+            ReleaseItem(1, GetItem(1, nullptr)); // the first time draw converts its bounds
+            int outside = 0;
+            for (int k = 0; k < 3000; ++k) {
+                const int type = 4 + k % 7;
+                void* item = GetItem(type, nullptr);
+                ASSERT_NE(item, nullptr);
+                if (CalendarOf(type, item).third != 2019) ++outside;
+                ReleaseItem(type, item);
+            }
+            ASSERT_EQ(outside, 0) << "of 3000 dates drawn after the zone file was replaced, round " << round;
+            if (std::time(nullptr) == startedAt) return;
+        }
+        GTEST_SKIP() << "no round fitted into one second of the wall clock";
+    });
+}
+
+} // namespace
+} // namespace brindle::testing
