@@ -14,11 +14,14 @@ set(BRINDLE_DATA_DIR ${CMAKE_INSTALL_DATADIR}/brindle)
 install(TARGETS brindle EXPORT BrindleTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_COMPONENT Development
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
 if(BRINDLE_IMPORT_LIBRARY)
   install(FILES ${BRINDLE_IMPORT_LIBRARY} DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
+  # The package config's choice of brindle.lib for toolchains of the MSVC ABI.
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/BrindleConfigWindows.cmake DESTINATION ${BRINDLE_CMAKE_DIR}
+    COMPONENT Development)
 endif()
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
 install(FILES ${PROJECT_SOURCE_DIR}/data/Colors.txt DESTINATION ${BRINDLE_DATA_DIR} COMPONENT Viewer)
 
 if(TARGET brindle_viewer)
@@ -31,10 +34,14 @@ if(TARGET brindle_viewer)
     file(RELATIVE_PATH viewer_to_lib /${CMAKE_INSTALL_BINDIR} /${CMAKE_INSTALL_LIBDIR})
     set_target_properties(brindle_viewer PROPERTIES INSTALL_RPATH "$ORIGIN/${viewer_to_lib}")
   endif()
-  install(TARGETS brindle_viewer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Viewer)
-endif()
-if(TARGET brindle_viewer_man)
-  install(FILES ${PROJECT_BINARY_DIR}/man/brindle.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Viewer)
+  # The viewer and its manual page, made together, are installed together
+  # where the viewer was built: a build of the library alone (cmake --build
+  # --target brindle) installs the library alone.
+  install(TARGETS brindle_viewer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Viewer OPTIONAL)
+  get_target_property(viewer_man_page brindle_viewer BRINDLE_MAN_PAGE)
+  if(viewer_man_page)
+    install(FILES ${viewer_man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Viewer OPTIONAL)
+  endif()
 endif()
 
 install(EXPORT BrindleTargets
@@ -62,9 +69,11 @@ install(FILES ${PROJECT_BINARY_DIR}/brindle.pc
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
   COMPONENT Development)
 
-if(WIN32)
+# The packages are made only by Brindle's own build: a project that installs
+# Brindle with its own keeps its own CPack set-up and its own top folder.
+if(PROJECT_IS_TOP_LEVEL AND WIN32)
   include(BrindleWindowsPackage)
   include(BrindlePackage)
-elseif(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+elseif(PROJECT_IS_TOP_LEVEL AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
   include(BrindleLinuxPackages)
 endif()

@@ -1,19 +1,26 @@
-# Warnings are errors in the project's own code.
-function(brindle_strict_warnings target)
+# Brindle's warnings, errors where BRINDLE_WARNINGS_AS_ERRORS is on (the
+# default where Brindle is the top-level project): as a subproject, an
+# outside project's compiler or flags never break its build.
+function(brindle_add_warnings target)
   if(MSVC)
-    target_compile_options(${target} PRIVATE /W4 /WX)
+    target_compile_options(${target} PRIVATE /W4 ${ARGN} $<$<BOOL:${BRINDLE_WARNINGS_AS_ERRORS}>:/WX>)
   else()
-    target_compile_options(${target} PRIVATE
-      -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
-      -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Werror)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic ${ARGN}
+      $<$<BOOL:${BRINDLE_WARNINGS_AS_ERRORS}>:-Werror>)
   endif()
 endfunction()
 
-# Test and tool code: the common warnings, still as errors.
-function(brindle_warnings target)
+# The library's own code.
+function(brindle_strict_warnings target)
   if(MSVC)
-    target_compile_options(${target} PRIVATE /W4 /WX)
+    brindle_add_warnings(${target})
   else()
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+    brindle_add_warnings(${target} -Wshadow -Wconversion -Wsign-conversion -Wnon-virtual-dtor -Wold-style-cast
+      -Wcast-align)
   endif()
+endfunction()
+
+# Test and tool code: the common warnings.
+function(brindle_warnings target)
+  brindle_add_warnings(${target})
 endfunction()

@@ -1,14 +1,8 @@
-# What the Windows install and zip hold beyond the common install: the
-# package config's choice of brindle.lib for toolchains of the MSVC ABI, a
-# README.txt for Windows users, the licence, a property sheet for Visual
-# Studio projects with the debugger view it adds, and a stripped
-# brindle.dll (the build folder's keeps its symbols and debug information);
-# and in the zip the manual.
-if(BRINDLE_IMPORT_LIBRARY)
-  install(FILES ${CMAKE_CURRENT_LIST_DIR}/BrindleConfigWindows.cmake
-    DESTINATION ${BRINDLE_CMAKE_DIR}
-    COMPONENT Development)
-endif()
+# What the Windows install and zip of Brindle's own build hold beyond the
+# common install: a README.txt for Windows users, the licence, a property
+# sheet for Visual Studio projects with the debugger view it adds, and a
+# stripped brindle.dll (the build folder's keeps its symbols and debug
+# information); and in the zip the manual.
 
 # The names README.txt and brindle.props use: the package's folder, the
 # platform Visual Studio builds for (as MSBuild names it:

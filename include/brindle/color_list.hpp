@@ -1,10 +1,8 @@
 // How the library reads its colour list, "Colors.txt", into names, for
-// tools that read a list the same way: a UTF-8 byte-order mark at the very
-// start of the file is skipped; lines end at a line feed, and a carriage
-// return right before it is no part of the name; a name ends at the first
-// NUL of its line and keeps at most ColorNameLimit characters; empty names
-// are skipped. Which names an identifier may be drawn from is
-// IsTwoWordName's rule (brindle/item_texts.hpp).
+// tools that read a list the same way; the manual states the rules this
+// code follows (docs/colors.md, "How the library reads it"). Which names an
+// identifier may be drawn from is IsTwoWordName's rule
+// (brindle/item_texts.hpp).
 //
 // ColorLineSplitter hands over each line as read, with what a check of the
 // list needs to know about it beyond its name.

@@ -4,7 +4,10 @@
 # against the installed package, the example's source built with the flags
 # from brindle.pc, the installed viewer, a C program releasing and checking
 # through libbrindle-c (pkg-config and find_package), and the installed
-# debugger views in gdb and lldb.
+# debugger views in gdb and lldb. Then the README's quick start in a build
+# folder of its own, which installs all it built, complete; and
+# Brindle taken into an outside project with add_subdirectory and with
+# FetchContent (from a local archive), under that project's own warnings.
 set -eu
 cd "$(dirname "$0")/../.."
 . scripts/lib.sh
@@ -81,4 +84,70 @@ if command -v python3 >/dev/null 2>&1; then
   echo "debuggers: gdb auto-loads the installed views beside the library, lldb imports them"
   check_debugger_views "$work/c/c_client" "$prefix/lib" "$prefix/share/brindle/debugger/brindle_lldb.py"
 fi
+
+echo "quick start: a build of the library alone installs the library; with the viewer, all the whole build does but the C library"
+listing_of() { (cd "$1" && find . | sort); }
+quick=$work/quick
+cmake --preset default -B "$quick" >"$work/quick.log" 2>&1 || fail "the quick start does not configure: $(cat "$work/quick.log")"
+cmake --build "$quick" --target brindle -j "$(jobs)" >"$work/quick.log" 2>&1 ||
+  fail "the library alone does not build: $(cat "$work/quick.log")"
+cmake --install "$quick" --prefix "$work/library-only" >"$work/quick.log" 2>&1 ||
+  fail "the library alone does not install: $(cat "$work/quick.log")"
+[ -e "$work/library-only/lib/libbrindle.so.$version" ] && [ -z "$(find "$work/library-only" -type f -path '*/bin/*')" ] &&
+  [ -z "$(find "$work/library-only" -type f -path '*/man/*')" ] ||
+  fail "the library alone installed: $(listing_of "$work/library-only")"
+cmake --build "$quick" --target brindle brindle_viewer -j "$(jobs)" >"$work/quick.log" 2>&1 ||
+  fail "the quick start does not build: $(cat "$work/quick.log")"
+cmake --install "$quick" --prefix "$work/quick-prefix" >"$work/quick.log" 2>&1 ||
+  fail "the quick start's build does not install: $(cat "$work/quick.log")"
+# All of the whole build's install but the C library, which the quick start
+# does not build, and which is installed with its headers, brindle-c.pc and
+# BrindleC.cmake or not at all.
+c_library_files=$(printf './%s\n' include/brindle/check.h include/brindle/release.h lib/cmake/Brindle/BrindleC.cmake \
+  lib/libbrindle-c.a lib/pkgconfig/brindle-c.pc)
+diff -u <(listing_of "$prefix" | grep -vxF "$c_library_files") <(listing_of "$work/quick-prefix") >"$work/quick.diff" ||
+  fail "the quick start's install differs from the whole build's: $(cat "$work/quick.diff")"
+
+# check_subproject WAY BUILD [OPTIONS...]: tests/subproject built with Brindle
+# taken in WAY; Brindle's code gets the outside project's warnings and is
+# not stopped by them, it defines no tests, benchmarks or fuzz targets, and
+# the outside program runs.
+check_subproject() {
+  local way=$1 build=$2
+  shift 2
+  cmake -S tests/subproject -B "$build" -G Ninja -DBRINDLE_WAY="$way" "$@" >"$build.log" 2>&1 ||
+    fail "the outside project ($way) does not configure: $(cat "$build.log")"
+  cmake --build "$build" -j "$(jobs)" >"$build.log" 2>&1 ||
+    fail "the outside project ($way) does not build: $(cat "$build.log")"
+  local commands=$build/compile_commands.json brindle_commands
+  brindle_commands=$(grep '"command"' "$commands" | grep -v -- "-c $PWD/tests/subproject/\|-c $PWD/examples/")
+  [ -n "$brindle_commands" ] || fail "the outside project ($way) compiled nothing of Brindle"
+  grep -q -- -Werror <<<"$brindle_commands" && fail "Brindle's code is compiled with -Werror as a subproject ($way)"
+  grep -v -q -- -Wundef <<<"$brindle_commands" && fail "Brindle's code lacks the outside project's warnings ($way)"
+  grep '"command"' "$commands" | grep -- "-c $PWD/examples/walk_structure.cpp" | grep -q -- -Werror ||
+    fail "the outside project's own code lost its -Werror ($way)"
+  [ "$(ctest --test-dir "$build" -N | sed -n 's/^Total Tests: //p')" = 0 ] ||
+    fail "Brindle defines tests as a subproject ($way): $(ctest --test-dir "$build" -N)"
+  cmake --build "$build" --target help | grep -E '_tests|bench|fuzz|_client' >"$build.targets" &&
+    fail "Brindle defines these targets as a subproject ($way): $(cat "$build.targets")"
+  cp data/Colors.txt "$build/"
+  (cd "$build" && ./walk_structure) >"$build.out" || fail "the outside program ($way) failed: $(cat "$build.out")"
+  grep -qx '10 items' "$build.out" || fail "the outside program ($way) printed: $(cat "$build.out")"
+}
+
+echo "subproject: add_subdirectory into an outside project with warnings of its own, installing nothing of Brindle"
+check_subproject subdirectory "$work/outside" -DBRINDLE_SOURCE="$PWD"
+cmake --install "$work/outside" --prefix "$work/outside-prefix" >/dev/null
+[ "$(listing_of "$work/outside-prefix")" = "$(printf '.\n./bin\n./bin/walk_structure')" ] ||
+  fail "the outside project installed Brindle's files: $(listing_of "$work/outside-prefix")"
+
+echo "subproject: FetchContent from a local archive, the library alone, installed as the outside project asks"
+# The working tree as it stands, without build folders.
+tar -czf "$work/brindle.tar.gz" --exclude=./build --exclude=./.git --exclude=./out --exclude=./dist .
+check_subproject fetch "$work/fetched" -DBRINDLE_URL="file://$work/brindle.tar.gz" \
+  -DBRINDLE_URL_HASH="SHA256=$(sha256sum "$work/brindle.tar.gz" | cut -d' ' -f1)" \
+  -DBRINDLE_BUILD_TOOLS=OFF -DBRINDLE_INSTALL=ON
+cmake --install "$work/fetched" --prefix "$work/fetched-prefix" >/dev/null
+[ -e "$work/fetched-prefix/bin/brindle" ] && fail "the outside project installed the viewer it did not build"
+check_cmake_client "$work/fetched-prefix" "$work/fetched-example"
 echo "install: passed"

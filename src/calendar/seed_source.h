@@ -1,11 +1,7 @@
-// The non-deterministic source every calendar draw's seed is read from.
-//
-// The processor's random-number instruction (std::random_device("rdrand"))
-// where it has one: a read costs a few tens of nanoseconds and is the
-// processor's alone. Otherwise the standard library's default source, which
-// on x86 Linux is the slower RDSEED, shared by the whole machine, or a
-// system call. One read per draw: nothing is read ahead of a call, so a
-// forked child never repeats its parent's seeds.
+// The non-deterministic source every calendar draw's seed is read from, one
+// read per draw: nothing is read ahead of a call, so a forked child never
+// repeats its parent's seeds. Which source it is, the constructor says
+// (docs/design.md, "The seed source", says why).
 #pragma once
 
 #include <cstdint>

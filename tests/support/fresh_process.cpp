@@ -23,6 +23,13 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+// GCC's coverage counters, present only where the coverage preset links
+// them in: a child's counters start from zero at the fork and are written
+// before its _exit, which skips their writing at exit, so that what
+// children run is counted, once.
+extern "C" void __gcov_reset() __attribute__((weak));
+extern "C" void __gcov_dump() __attribute__((weak));
+
 namespace brindle::testing {
 namespace {
 
@@ -73,6 +80,7 @@ void InFreshProcess(const std::optional<std::string>& colors, const std::functio
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
+        if (__gcov_reset != nullptr) __gcov_reset();
         std::string pattern = (std::filesystem::temp_directory_path() / "brindle-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) _exit(2);
         if (colors) WriteColors(*colors);
@@ -81,6 +89,7 @@ void InFreshProcess(const std::optional<std::string>& colors, const std::functio
         std::error_code ignored;
         std::filesystem::remove_all(pattern, ignored);
         const bool leaked = ChildLeaked();
+        if (__gcov_dump != nullptr) __gcov_dump();
         _exit(::testing::Test::HasFailure() || leaked ? 1 : 0);
     }
     int status = 0;

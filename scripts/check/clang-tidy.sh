@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# clang-tidy, with the checks of .clang-tidy, over every source file of src/
+# and tools/ that the default build compiles (the Linux ones: the Windows
+# platform files are in the Windows builds only), with the headers they
+# include. Any finding fails the stage. Needs only the default build's
+# compile commands, not the build itself.
+set -eu
+cd "$(dirname "$0")/../.."
+. scripts/lib.sh
+ensure_packages clang-tidy clang-tidy || exit $SKIP
+cmake --preset default >/dev/null
+commands=build/default/compile_commands.json
+[ -e "$commands" ] || { echo "$commands is missing: the default preset sets CMAKE_EXPORT_COMPILE_COMMANDS"; exit 1; }
+
+# The files in the compile commands under src/ and tools/, one a line.
+sed -n 's|^ *"file": "\(.*\)",\{0,1\}$|\1|p' "$commands" | grep -E "^$PWD/(src|tools)/" | sort -u >build/default/tidy-files
+echo "clang-tidy over $(wc -l <build/default/tidy-files) files"
+logs=build/default/tidy
+rm -rf "$logs"
+mkdir -p "$logs"
+# One clang-tidy a file, its findings in a log of its own, shown when it fails.
+tidy_file() {
+  local log=$2/$(basename "$1").log
+  clang-tidy -p build/default --quiet "$1" >"$log" 2>&1 || { echo "clang-tidy FAILED on ${1#"$PWD"/}:"; cat "$log"; return 1; }
+}
+export -f tidy_file
+xargs -P "$(jobs)" -I{} bash -c 'tidy_file "$@"' _ {} "$logs" <build/default/tidy-files
+echo "clang-tidy: no finding"
