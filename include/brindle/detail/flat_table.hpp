@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -58,11 +59,22 @@ private:
     std::size_t size_ = 0;
 };
 
+// The low bits of a 64-bit value as a size. Where the two are one type the
+// value is returned as it is, so that a client's -Wuseless-cast stays quiet.
+template <class Size = std::size_t>
+Size LowBits(std::uint64_t value) {
+    if constexpr (std::is_same_v<Size, std::uint64_t>) {
+        return value;
+    } else {
+        return static_cast<Size>(value);
+    }
+}
+
 inline std::size_t Mix(std::uint64_t value) {
     value ^= value >> 33;
     value *= 0xff51afd7ed558ccdULL;
     value ^= value >> 33;
-    return static_cast<std::size_t>(value);
+    return LowBits(value);
 }
 
 struct AddressTraits {
