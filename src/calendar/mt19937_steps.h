@@ -1,5 +1,6 @@
-// The steps of std::mt19937 that a calendar draw's first outputs are made
-// of, shared by the lazily seeded engine and the side-by-side seeding. Each
+// The steps of std::mt19937, shared by the engines that give its exact
+// outputs faster: the lazily seeded engine and the side-by-side seeding of
+// the calendar draws, and the codes' block engine (core/block_mt19937.h). Each
 // works on a 32-bit word or on a GNU vector of them alike, and takes its
 // words by reference, so that a vector never crosses a call by value.
 #pragma once
