@@ -5,6 +5,7 @@
 // every item's cost.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <random>
@@ -44,3 +45,20 @@ private:
 };
 
 } // namespace brindle::lib
+
+#if defined(__GLIBCXX__)
+// libstdc++ works out how many engine outputs a uniform real takes with two
+// calls of logl on every draw when the compiler does not fold them (Clang
+// does not), which makes every code far dearer than under GCC. This is the
+// same computation for this engine, with the count known: the same
+// operations in the same order, so every code is bit for bit the same. It is
+// declared with the engine so that every file that draws codes uses it.
+template <>
+inline double std::generate_canonical<double, 53, brindle::lib::BlockMt19937>(brindle::lib::BlockMt19937& engine) {
+    constexpr double range = 4294967296.0; // max() - min() + 1
+    double sum = static_cast<double>(engine() - brindle::lib::BlockMt19937::min());
+    sum += static_cast<double>(engine() - brindle::lib::BlockMt19937::min()) * range;
+    const double canonical = sum / (range * range);
+    return canonical >= 1.0 ? std::nextafter(1.0, 0.0) : canonical;
+}
+#endif

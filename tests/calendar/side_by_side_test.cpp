@@ -40,7 +40,7 @@ TEST(SideBySide, AnyCountUpToAFullPassGivesTheStandardFirstOutputs) {
 template <class Made>
 class CalendarEngine : public ::testing::Test {};
 using Engines = ::testing::Types<LazyFromSeed, PrimedFromSeed>;
-TYPED_TEST_SUITE(CalendarEngine, Engines);
+TYPED_TEST_SUITE(CalendarEngine, Engines, );
 
 TYPED_TEST(CalendarEngine, FirstOutputsMatchTheStandardEngine) {
     EXPECT_EQ(OutputMismatch<TypeParam>(TestSeeds(20000), 3), "");

@@ -55,7 +55,8 @@ TEST(Time, ComparesHourThenMinuteThenSecond) {
     EXPECT_FALSE(Time(1, 2, 3) == Time(1, 2, 4));
     EXPECT_TRUE(Time(1, 2, 3) == Time(1, 2, 3));
     Time copy = Time(5, 6, 7);
-    copy = copy;
+    const Time& itself = copy; // assigned through an alias, as a self-assignment reached indirectly
+    copy = itself;
     EXPECT_EQ(copy, Time(5, 6, 7));
 }
 

@@ -49,7 +49,7 @@ Node* Double(Node* head, char letter, Node*& found) {
 template <class Node>
 class LetterChain : public ::testing::Test {};
 using SinglyLinked = ::testing::Types<LetterNode, GroupNode, TableNode>;
-TYPED_TEST_SUITE(LetterChain, SinglyLinked);
+TYPED_TEST_SUITE(LetterChain, SinglyLinked, );
 
 TYPED_TEST(LetterChain, KeepsLettersAscending) {
     const struct {
@@ -95,7 +95,7 @@ TYPED_TEST(LetterChain, IgnoresLettersThatAreNotCapitals) {
 template <class Node>
 class DoubleLetterChain : public ::testing::Test {};
 using DoublyLinked = ::testing::Types<DoubleGroupNode, DoubleTableNode>;
-TYPED_TEST_SUITE(DoubleLetterChain, DoublyLinked);
+TYPED_TEST_SUITE(DoubleLetterChain, DoublyLinked, );
 
 TYPED_TEST(DoubleLetterChain, KeepsPriorLinksRight) {
     for (const char* letters : {"MAZ", "ZMA", "AMZ", "XCM", "BDACBE"}) {
