@@ -98,10 +98,13 @@ public:
     // items: a multiple of the count.
     void Build(int items) {
         for (int made = 0; made < items; made += count_) {
-            lib::PartialStructure<Shape, ItemT> structure(Shape::NewRoot());
+            lib::PartialStructure<Shape, ItemT> structure;
             for (int placed = 0; placed < count_;) {
                 lib::OwnedItem<ItemT> item(items_.Build());
-                if (lib::Place<Shape>(structure.root(), item)) ++placed;
+                if (const auto spot = structure.SpotFor(item->Id)) {
+                    structure.Place(*spot, item);
+                    ++placed;
+                }
             }
         }
     }

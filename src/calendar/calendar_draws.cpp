@@ -11,17 +11,24 @@ namespace {
 class ProcessSeeds final : public SeedReader {
 public:
     std::uint32_t Read() override { return ProcessSeedSource().Read(); }
+    void ReadMany(std::uint32_t* seeds, std::size_t count, std::size_t& read) override {
+        ProcessSeedSource().Read(seeds, count, read);
+    }
 };
 
 } // namespace
+
+void SeedReader::ReadMany(std::uint32_t* seeds, std::size_t count, std::size_t& read) {
+    for (read = 0; read < count; ++read) seeds[read] = Read();
+}
 
 SeedReader& SourceSeeds() {
     static ProcessSeeds seeds;
     return seeds;
 }
 
-CalendarDraws::CalendarDraws(int drawsAhead, SeedReader& seeds)
-    : seeds_(seeds), zone_(FollowedZone), drawsAhead_(drawsAhead) {
+CalendarDraws::CalendarDraws(int draws, SeedReader& seeds)
+    : seeds_(seeds), zone_(FollowedZone), drawsLeft_(static_cast<std::size_t>(std::max(draws, 1))) {
     zone_.Follow();
 }
 
@@ -39,12 +46,15 @@ void CalendarDraws::Refill() {
     filled_ = 0;
     taken_ = 0;
     if (failedRead_) return; // this draw is the one whose read failed
-    const auto wanted = static_cast<std::size_t>(std::clamp(drawsAhead_, 1, static_cast<int>(SideBySideLanes)));
+    // A call that makes more draws than it said reads one seed at a time
+    // for them.
+    const std::size_t wanted = std::clamp<std::size_t>(drawsLeft_, 1, SideBySideLanes);
     try {
-        for (; filled_ < wanted; ++filled_) seed_[filled_] = seeds_.Read();
+        seeds_.ReadMany(seed_, wanted, filled_);
     } catch (const std::exception&) {
         failedRead_ = std::current_exception();
     }
+    drawsLeft_ -= std::min(drawsLeft_, filled_);
     FirstOutputs(seed_, firstOutput_, filled_);
 }
 

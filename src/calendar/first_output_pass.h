@@ -1,12 +1,14 @@
 // The passes of FirstOutputs: one template over the word that holds the
 // lanes (a plain 32-bit word, or a vector of them) and the number of lanes,
 // compiled once for each instruction set a build offers
-// (platform/first_output_passes_*.cpp).
+// (platform/first_output_passes_*.cpp), and the chain of a single seed.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "calendar/mt19937_steps.h"
 
@@ -46,24 +48,56 @@ template <class Word, std::size_t Lanes>
     }
 }
 
-using FirstOutputPassFunction = void (*)(const std::uint32_t*, std::uint32_t*) noexcept;
-
-// Four passes of 16 lanes as one of 64, for sets whose registers hold too
-// few lanes to gain from more chains in flight.
-template <FirstOutputPassFunction Sixteen>
-void FourPassesOf16(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
-    for (std::size_t k = 0; k < 64; k += 16) Sixteen(seeds + k, outputs + k);
+// std::mt19937(seed)() for a single seed, whose chain has no other to run
+// beside. A step is a multiply and then an add of the step's index; the next
+// step needs the top two bits of the sum, which are those of the product
+// unless the add carries into them. Taking them from the product lets the
+// next step start before the add is done. The carry is rare (about once in
+// 14,000 seeds): when one happened anywhere, the chain is computed again
+// step by step.
+inline std::uint32_t SpeculatedFirstOutput(std::uint32_t seed) noexcept {
+    std::uint32_t second = seed;
+    mt19937::SeedNext(second, 1U);
+    std::uint32_t product = mt19937::SeedMultiplier * (second ^ (second >> 30));
+    std::uint32_t changed = 0; // bits any add changed in its product
+    for (std::uint32_t index = 2; index < mt19937::Shift; ++index) {
+        const std::uint32_t word = product + index;
+        changed |= word ^ product;
+        product = mt19937::SeedMultiplier * (word ^ (product >> 30));
+    }
+    std::uint32_t far = product + mt19937::Shift;
+    if ((changed >> 30) != 0) {
+        far = second;
+        for (std::uint32_t index = 2; index <= mt19937::Shift; ++index) mt19937::SeedNext(far, index);
+    }
+    std::uint32_t output = seed;
+    mt19937::Twist(output, second, far);
+    mt19937::Temper(output);
+    return output;
 }
 
-// One instruction set's passes over 1, 4, 16 and 64 lanes.
+using FirstOutputPassFunction = void (*)(const std::uint32_t*, std::uint32_t*) noexcept;
+
+// The most words a fitted pass runs side by side.
+inline constexpr std::size_t MaxFittedWords = 16;
+
+// One instruction set's passes: fitted[w - 1] runs w words of wordLanes
+// lanes each side by side, for w up to words.
 struct FirstOutputPasses {
     const char* instructions; // "plain" (the compilation target's own), "sse2", "sse4.1", "avx2", "avx512f"
-    FirstOutputPassFunction one;
-    FirstOutputPassFunction four;
-    FirstOutputPassFunction sixteen;
-    FirstOutputPassFunction sixtyFour;
+    std::size_t wordLanes;
+    std::size_t words;
+    const FirstOutputPassFunction* fitted;
     bool (*usable)() noexcept; // whether this processor can run them
 };
+
+// The fitted passes over 1 to Words words of Word, as one set's Clone
+// compiles them: Clone::template Pass<Word, Lanes> runs FirstOutputPass.
+template <class Clone, class Word, std::size_t... Counts>
+constexpr std::array<FirstOutputPassFunction, sizeof...(Counts)> FittedPasses(std::index_sequence<Counts...>) {
+    constexpr std::size_t Width = sizeof(Word) / sizeof(std::uint32_t);
+    return {&Clone::template Pass<Word, (Counts + 1) * Width>...};
+}
 
 // The sets this build has, the plainest first; FirstOutputs uses the last
 // one the processor can run.

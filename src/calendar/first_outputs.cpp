@@ -1,5 +1,7 @@
 #include "calendar/first_outputs.h"
 
+#include <algorithm>
+
 #include "calendar/first_output_pass.h"
 
 namespace brindle::lib {
@@ -21,21 +23,25 @@ const FirstOutputPasses& ChosenPasses() noexcept {
 } // namespace
 
 void FirstOutputs(const std::uint32_t* seeds, std::uint32_t* outputs, std::size_t count) noexcept {
-    const FirstOutputPasses& passes = ChosenPasses();
-    if (count == 0) return;
     if (count == 1) {
-        passes.one(seeds, outputs);
+        outputs[0] = SpeculatedFirstOutput(seeds[0]);
         return;
     }
-    // A pass costs about as much for few lanes as for all of its lanes, so
-    // the narrowest that holds them all runs, the lanes left over filled
-    // with copies and their outputs dropped.
-    std::uint32_t lanes[SideBySideLanes];
-    std::uint32_t results[SideBySideLanes];
-    const std::size_t width = count <= 4 ? 4 : count <= 16 ? 16 : SideBySideLanes;
-    for (std::size_t k = 0; k < width; ++k) lanes[k] = seeds[k < count ? k : 0];
-    (width == 4 ? passes.four : width == 16 ? passes.sixteen : passes.sixtyFour)(lanes, results);
-    for (std::size_t k = 0; k < count; ++k) outputs[k] = results[k];
+    const FirstOutputPasses& passes = ChosenPasses();
+    // A pass costs about as much for a few words as for one: a pass takes as
+    // many words as the seeds fill, the lanes of its last word left over
+    // filled with copies and their outputs dropped.
+    const std::size_t most = passes.words * passes.wordLanes;
+    for (std::size_t start = 0; start < count; start += most) {
+        const std::size_t here = std::min(most, count - start);
+        const std::size_t words = (here + passes.wordLanes - 1) / passes.wordLanes;
+        std::uint32_t lanes[SideBySideLanes];
+        std::uint32_t results[SideBySideLanes];
+        const std::size_t filled = words * passes.wordLanes;
+        for (std::size_t k = 0; k < filled; ++k) lanes[k] = seeds[start + (k < here ? k : 0)];
+        passes.fitted[words - 1](lanes, results);
+        std::copy_n(results, here, outputs + start);
+    }
 }
 
 } // namespace brindle::lib

@@ -12,8 +12,8 @@
 
 namespace brindle::lib {
 
-// The most seeds computed in one pass.
-inline constexpr std::size_t SideBySideLanes = 64;
+// The most seeds a call reads at once: more than a structure's most items.
+inline constexpr std::size_t SideBySideLanes = 128;
 
 // outputs[k] = std::mt19937(seeds[k])() for k < count; count is at most
 // SideBySideLanes.

@@ -12,11 +12,12 @@ namespace brindle::lib::mt19937 {
 
 inline constexpr std::size_t Words = 624;
 inline constexpr std::size_t Shift = 397;
+inline constexpr std::uint32_t SeedMultiplier = 1812433253U;
 
 // State word index of the seeding recurrence, from word index - 1 in word.
 template <class Word>
 inline void SeedNext(Word& word, std::uint32_t index) noexcept {
-    word = 1812433253U * (word ^ (word >> 30)) + index;
+    word = SeedMultiplier * (word ^ (word >> 30)) + index;
 }
 
 // word becomes its twist from the word after it and the word Shift places

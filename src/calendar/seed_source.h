@@ -1,9 +1,11 @@
 // The non-deterministic source every calendar draw's seed is read from, one
-// read per draw: nothing is read ahead of a call, so a forked child never
-// repeats its parent's seeds. Which source it is, the constructor says
-// (docs/design.md, "The seed source", says why).
+// value per draw: a call reads its draws' seeds at once, and nothing ahead
+// of the call, so a forked child never repeats its parent's seeds. Which
+// source it is, the constructor says (docs/design.md, "The seed source", says
+// why).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -13,20 +15,33 @@ namespace brindle::lib {
 
 class SeedSource {
 public:
-    // The source named by preferred (a std::random_device token) unless the
-    // standard library refuses it or it reads the same value every time
-    // (some processors' firmware made RDRAND return all ones); the default
-    // source then. A failure of the default source is raised.
+    // preferred: "rdrand" (the processor's random-number instruction),
+    // "getrandom" (the system's call for random bytes) or any token of
+    // std::random_device. A source the processor or system lacks, that the
+    // standard library refuses, or that reads the same value every time
+    // (some processors' firmware made RDRAND return all ones) gives way to
+    // the next: "rdrand" to "getrandom", each to the standard library's
+    // default source. A failure of the default source is raised.
     explicit SeedSource(const std::string& preferred = "rdrand");
     SeedSource(const SeedSource&) = delete;
     SeedSource& operator=(const SeedSource&) = delete;
 
-    std::uint32_t Read() { return static_cast<std::uint32_t>((*device_)()); }
+    // Fills seeds[0, count) in order. A failed read is raised once the seeds
+    // read before it are in place; read is then their number (count else).
+    void Read(std::uint32_t* seeds, std::size_t count, std::size_t& read);
 
-    // The token of the source in use: preferred, or "default".
+    std::uint32_t Read();
+
+    // The source in use: "rdrand", "getrandom", a token of std::random_device,
+    // or "default".
     const std::string& Token() const { return token_; }
 
 private:
+    enum class Kind { Processor, System, Device };
+
+    bool Open(Kind kind);
+
+    Kind kind_ = Kind::Device;
     std::optional<std::random_device> device_; // in place: no allocation
     std::string token_;
 };

@@ -3,6 +3,8 @@
 // items/, the structure builders in structures/.
 #pragma once
 
+#include <string_view>
+
 #include "core/codes.h"
 #include "core/owned_text.h"
 
@@ -33,6 +35,10 @@ public:
 
     // A drawn identifier: a drawable name of ColorPool chosen by NameEngine.
     OwnedText RandomId();
+
+    // The drawable name NameEngine chooses next, in ColorPool itself (NUL
+    // follows it there); the pool must hold one.
+    std::string_view DrawName();
 
     // A complete record of type ItemT that owns id, its calendar value drawn
     // with the next engine of draws; on failure everything allocated for it,

@@ -38,10 +38,13 @@ void LoadColors() {
     }
 }
 
+std::string_view Generator::DrawName() {
+    return ColorPool.Drawable(static_cast<std::size_t>(NameDistribution(NameEngine)));
+}
+
 OwnedText Generator::RandomId() {
     if (ColorPool.DrawableCount() == 0) throw Failure(message::NoDrawableId);
-    const auto k = static_cast<std::size_t>(NameDistribution(NameEngine));
-    return CopyText(ColorPool.Drawable(k));
+    return CopyText(DrawName());
 }
 
 } // namespace brindle::lib

@@ -46,7 +46,16 @@ void NamePool::Trim() {
     starts_.Trim();
 }
 
-std::string_view NamePool::Drawable(std::size_t k) const { return TextAt(*starts_.At(k)); }
+std::string_view NamePool::Drawable(std::size_t k) const {
+    const std::uint32_t start = *starts_.At(k);
+    // The next name starts right after this one's NUL, unless it opened a
+    // new chunk of the text: its start gives the length without a search.
+    if (k + 1 < drawableCount_) {
+        const std::uint32_t next = *starts_.At(k + 1);
+        if (next / TextChunk == start / TextChunk) return {TextAt(start), next - start - 1};
+    }
+    return TextAt(start);
+}
 
 std::size_t NamePool::DistinctDrawableCount() {
     if (distinct_) return *distinct_;

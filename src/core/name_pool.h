@@ -48,7 +48,9 @@ public:
 private:
     const char* TextAt(std::uint32_t position) const { return text_.At(position); }
 
-    ChunkedStore<char, 256 * 1024> text_;
+    static constexpr std::size_t TextChunk = 256 * 1024;
+
+    ChunkedStore<char, TextChunk> text_;
     ChunkedStore<std::uint32_t, 64 * 1024> starts_;
     std::uint64_t positionLimit_;
     std::size_t count_ = 0;

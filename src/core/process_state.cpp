@@ -17,7 +17,7 @@ namespace brindle::lib {
 
 Generator TheGenerator;
 BlockMt19937 CodeEngine;
-std::mt19937 NameEngine;
+BlockMt19937 NameEngine;
 std::uniform_int_distribution<std::int32_t> NameDistribution(0, std::numeric_limits<std::int32_t>::max());
 NamePool ColorPool;
 

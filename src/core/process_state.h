@@ -13,7 +13,7 @@ namespace brindle::lib {
 
 extern Generator TheGenerator;
 extern BlockMt19937 CodeEngine; // seeded from the clock on first use; std::mt19937's outputs
-extern std::mt19937 NameEngine; // fixed seed, never reseeded
+extern BlockMt19937 NameEngine; // fixed seed, never reseeded; std::mt19937's outputs
 extern std::uniform_int_distribution<std::int32_t> NameDistribution;
 extern NamePool ColorPool;
 extern bool Initialised;

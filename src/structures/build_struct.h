@@ -2,18 +2,20 @@
 // where the builders are dispatched, which instantiates them.
 #pragma once
 
-#include <cstring>
 #include <exception>
+#include <optional>
+#include <string_view>
 #include <utility>
 
-#include "brindle/item_texts.hpp"
-#include "brindle/item_types.hpp"
 #include "calendar/calendar_draws.h"
 #include "core/failure.h"
 #include "core/generator.h"
+#include "core/owned_text.h"
 #include "core/report.h"
+#include "items/build_item.h"
 #include "items/owned_item.h"
 #include "structures/item_chain.h"
+#include "structures/letter_index.h"
 #include "structures/shapes.h"
 
 namespace brindle::lib {
@@ -23,60 +25,64 @@ namespace brindle::lib {
 // a few names are listed far more often than the rest.
 inline constexpr int MaxRejectedInARow = 10000;
 
-// A structure being built: released with everything in it unless handed over.
+// A structure being built, with the index of its parts: released with
+// everything in it unless handed over.
 template <class Shape, class ItemT>
 class PartialStructure {
 public:
     using Root = typename Shape::Root;
 
-    explicit PartialStructure(Root root) : root_(root) {}
+    PartialStructure() : root_(Shape::NewRoot()) {}
     PartialStructure(const PartialStructure&) = delete;
     PartialStructure& operator=(const PartialStructure&) = delete;
     ~PartialStructure() { Shape::template Release<ItemT>(root_); }
 
-    Root& root() { return root_; }
+    // The initials an item of id is filed by, or nothing where it cannot be
+    // placed: its initials are not both capitals, or their chain already
+    // holds an item of id. Only a test: nothing is created.
+    std::optional<Initials> SpotFor(std::string_view id) const {
+        const std::optional<Initials> at = InitialsOf(id);
+        if (at && ChainHoldsId(static_cast<const ItemT*>(index_.Chain(root_, *at)), id.data())) return std::nullopt;
+        return at;
+    }
+
+    // Links item, whose spot at is, into its chain, creating nodes and
+    // tables on the way; the item is the structure's from then on.
+    void Place(Initials at, OwnedItem<ItemT>& item) {
+        void*& chain = index_.Anchor(root_, at);
+        chain = InsertItem(static_cast<ItemT*>(chain), item.release());
+    }
+
     Root HandOver() { return std::exchange(root_, Root{}); }
 
 private:
     Root root_;
+    typename Shape::Index index_;
 };
-
-// Links item into the chain its initials select, creating nodes and tables on
-// the way. Returns false, with the item still owned, for a duplicate or for
-// initials that are not capitals (tested before anything is created).
-template <class Shape, class ItemT>
-bool Place(typename Shape::Root& root, OwnedItem<ItemT>& item) {
-    const char* id = item->Id;
-    const char* space = std::strchr(id, ' ');
-    const char first = id[0];
-    const char second = space != nullptr ? space[1] : '\0';
-    if (!IsCapitalLetter(first) || !IsCapitalLetter(second)) return false;
-
-    void*& chain = Shape::Anchor(root, first, second);
-    // A duplicate is the rejection a build meets all the time: a test, not a
-    // throw.
-    if (ChainHoldsId(static_cast<const ItemT*>(chain), id)) return false;
-    chain = InsertItem(static_cast<ItemT*>(chain), item.release());
-    return true;
-}
 
 template <class Shape, class ItemT>
 void* Generator::BuildStruct(int nItems, SeedReader& seeds) {
-    PartialStructure<Shape, ItemT> structure(Shape::NewRoot());
+    PartialStructure<Shape, ItemT> structure;
     try {
-        // Every item still to place needs a draw at least: the seeds of that
-        // many draws are read together and their engines seeded side by side.
+        // Every draw builds an item that is placed: the call reads the seeds
+        // of nItems draws at once and seeds their engines side by side.
         CalendarDraws draws(nItems, seeds);
         int rejectedInARow = 0;
         for (int placed = 0; placed < nItems;) {
-            draws.DrawsAhead(nItems - placed);
-            OwnedItem<ItemT> item(static_cast<ItemT*>(CreateItem(ItemNumber<ItemT>, nullptr, draws)));
-            if (Place<Shape>(structure.root(), item)) {
-                ++placed;
-                rejectedInARow = 0;
-            } else if (++rejectedInARow == MaxRejectedInARow) {
-                throw Failure(message::TooManyDuplicates);
+            const std::string_view id = DrawName();
+            const std::optional<Initials> spot = structure.SpotFor(id);
+            if (!spot) {
+                // Dropped before an item is built for it, but its code is
+                // drawn all the same, so that every placed item has the code
+                // it would have if each draw had built its item.
+                RandomCode();
+                if (++rejectedInARow == MaxRejectedInARow) throw Failure(message::TooManyDuplicates);
+                continue;
             }
+            OwnedItem<ItemT> item(BuildItem<ItemT>(CopyText(id), draws));
+            structure.Place(*spot, item);
+            ++placed;
+            rejectedInARow = 0;
         }
         return structure.HandOver();
     } catch (const std::exception& failure) {

@@ -47,6 +47,25 @@ Node* FindOrCreate(Node* head, char letter, Node*& found) {
     return node;
 }
 
+// Links node into a singly linked chain at head right after before, or as
+// the new head where before is null.
+template <class Node>
+void LinkAfter(Node*& head, Node* before, Node* node) {
+    Node*& link = before == nullptr ? head : before->Next;
+    node->Next = link;
+    link = node;
+}
+
+// The same for a doubly linked chain, keeping every Prior right.
+template <class Node>
+void LinkDoubleAfter(Node*& head, Node* before, Node* node) {
+    Node* after = before == nullptr ? head : before->Next;
+    node->Prior = before;
+    node->Next = after;
+    if (after != nullptr) after->Prior = node;
+    (before == nullptr ? head : before->Next) = node;
+}
+
 // Sets found to the node for letter in a singly linked chain, creating and
 // linking one in order if there is none, and returns the chain's head. A
 // letter that is not a capital changes nothing and leaves found unwritten.
@@ -54,14 +73,7 @@ Node* FindOrCreate(Node* head, char letter, Node*& found) {
 template <class Node>
 Node* FindOrInsertNode(Node* head, char letter, Node*& found) {
     Node* node = FindOrCreate(head, letter, found);
-    if (node == nullptr) return head;
-    Node* before = LastBefore(head, letter);
-    if (before == nullptr) {
-        node->Next = head;
-        return node;
-    }
-    node->Next = before->Next;
-    before->Next = node;
+    if (node != nullptr) LinkAfter(head, LastBefore(head, letter), node);
     return head;
 }
 
@@ -69,18 +81,7 @@ Node* FindOrInsertNode(Node* head, char letter, Node*& found) {
 template <class Node>
 Node* FindOrInsertDoubleNode(Node* head, char letter, Node*& found) {
     Node* node = FindOrCreate(head, letter, found);
-    if (node == nullptr) return head;
-    Node* before = LastBefore(head, letter);
-    if (before == nullptr) {
-        if (head != nullptr) head->Prior = node;
-        node->Next = head;
-        return node;
-    }
-    Node* after = before->Next;
-    node->Prior = before;
-    node->Next = after;
-    if (after != nullptr) after->Prior = node;
-    before->Next = node;
+    if (node != nullptr) LinkDoubleAfter(head, LastBefore(head, letter), node);
     return head;
 }
 

@@ -1,5 +1,5 @@
-// The draws of one call: each reads one seed of its own, no more seeds are
-// read than the call has draws ahead, and a failed read is raised at its draw.
+// The draws of one call: each reads one seed of its own, the call's seeds are
+// read together at its first draw, and a failed read is raised at its draw.
 #include "calendar/calendar_draws.h"
 
 #include <gtest/gtest.h>
@@ -12,31 +12,31 @@
 namespace brindle::testing {
 namespace {
 
-TEST(CalendarDraws, ReadsNoMoreSeedsThanTheDrawsAheadAndEachDrawGetsItsOwn) {
+TEST(CalendarDraws, TheFirstDrawReadsTheSeedsOfEveryDrawAndEachDrawGetsItsOwn) {
     for (const int draws : {1, 3, 16, 17, 40, 100}) {
         CountedSeeds seeds;
         lib::CalendarDraws calendar(draws, seeds);
+        EXPECT_EQ(seeds.reads, 0) << "nothing read before a draw";
         for (int k = 0; k < draws; ++k) {
-            calendar.DrawsAhead(draws - k);
             const lib::PrimedSeed next = calendar.Next();
-            ASSERT_LE(seeds.reads, draws);
+            ASSERT_EQ(seeds.reads, draws);
             ASSERT_EQ(next.seed, CountedSeeds::SeedOfRead(k + 1)) << draws << " draws, draw " << k;
             ASSERT_EQ(next.firstOutput, StandardFirst(next.seed));
         }
-        EXPECT_EQ(seeds.reads, draws);
     }
 }
 
-TEST(CalendarDraws, FewerDrawsAheadThanALoadKeepTheNextRefillShort) {
+TEST(CalendarDraws, DrawsPastTheCountReadAsManyAgainAtMostALoad) {
     constexpr int Lanes = static_cast<int>(lib::SideBySideLanes);
-    CountedSeeds seeds;
-    lib::CalendarDraws calendar(Lanes + 4, seeds);
-    calendar.Next();
-    EXPECT_EQ(seeds.reads, Lanes);
-    for (int k = 1; k < Lanes; ++k) calendar.Next();
-    calendar.DrawsAhead(3);
-    calendar.Next();
-    EXPECT_EQ(seeds.reads, Lanes + 3);
+    for (const int draws : {1, 5, Lanes + 4}) {
+        CountedSeeds seeds;
+        lib::CalendarDraws calendar(draws, seeds);
+        for (int k = 0; k < draws; ++k) calendar.Next();
+        EXPECT_EQ(seeds.reads, draws);
+        const lib::PrimedSeed next = calendar.Next();
+        EXPECT_EQ(next.seed, CountedSeeds::SeedOfRead(draws + 1));
+        EXPECT_EQ(seeds.reads, draws + 1);
+    }
 }
 
 TEST(CalendarDraws, AFailedReadIsRaisedAtTheDrawWhoseSeedItWasToBe) {

@@ -26,6 +26,11 @@ TEST(SideBySide, EveryPassOfEveryInstructionSetTheProcessorRunsGivesTheStandardF
     EXPECT_GE(setsRun, 1);
 }
 
+TEST(SideBySide, TheTestSeedsHoldSingleChainsThatCarry) {
+    for (const std::uint32_t seed : CarryingSeeds) EXPECT_TRUE(CarriesIntoTopBits(seed)) << seed;
+    EXPECT_FALSE(CarriesIntoTopBits(5489U));
+}
+
 TEST(SideBySide, AnyCountUpToAFullPassGivesTheStandardFirstOutputs) {
     const std::vector<std::uint32_t> seeds = TestSeeds(100);
     for (std::size_t count = 0; count <= lib::SideBySideLanes; ++count) {

@@ -62,31 +62,29 @@ TEST(InsertItem, PlacesAtADrawnIndexButNeverAtTheEnd) {
     });
 }
 
-// A build places an item with Place, which rejects a duplicate itself.
-TEST(Place, RejectsADuplicateAnywhereWithNothingChanged) {
+// A build asks a structure for the spot of a drawn identifier before it
+// builds the item, and is refused one for a duplicate.
+TEST(PartialStructure, RefusesADuplicateAnywhereWithNothingChanged) {
     InFreshProcess(std::nullopt, [] {
-        using Kind1 = lib::Shape<1>;
-        Kind1::Root root = Kind1::NewRoot();
-        for (const char* id : {"Alice Blue", "Anna Bell", "Amy Brown", "Ann Black"}) {
+        const std::vector<std::string> ids{"Alice Blue", "Anna Bell", "Amy Brown", "Ann Black"};
+        lib::PartialStructure<lib::Shape<1>, Item3> structure;
+        for (const std::string& id : ids) {
+            const auto spot = structure.SpotFor(id);
+            ASSERT_TRUE(spot) << id;
             lib::OwnedItem<Item3> item(NewItem(id));
-            ASSERT_TRUE(lib::Place<Kind1>(root, item));
+            structure.Place(*spot, item);
             EXPECT_EQ(item, nullptr);
         }
-        const auto chain = [&root] { return static_cast<const Item3*>(root->Letters->Items); };
-        const std::vector<std::string> before = Ids(chain());
-        for (const std::string& id : before) {
-            const std::mt19937 engine = lib::PlaceEngine<Item3>();
-            lib::OwnedItem<Item3> duplicate(NewItem(id));
-            EXPECT_FALSE(lib::Place<Kind1>(root, duplicate)) << id << " accepted";
-            ASSERT_NE(duplicate, nullptr); // still the caller's
-            EXPECT_EQ(duplicate->Next, nullptr);
-            EXPECT_EQ(Ids(chain()), before);
-            EXPECT_TRUE(SameState(lib::PlaceEngine<Item3>(), engine));
-        }
-        lib::OwnedItem<Item3> otherCase(NewItem("ALICE Blue")); // letter case matters
-        EXPECT_TRUE(lib::Place<Kind1>(root, otherCase));
-        EXPECT_EQ(Ids(chain()).size(), 5U);
-        Kind1::Release<Item3>(root);
+        const std::mt19937 engine = lib::PlaceEngine<Item3>();
+        for (const std::string& id : ids) EXPECT_FALSE(structure.SpotFor(id)) << id << " accepted";
+        EXPECT_TRUE(SameState(lib::PlaceEngine<Item3>(), engine));
+        EXPECT_TRUE(structure.SpotFor("ALICE Blue")); // letter case matters
+        EXPECT_TRUE(structure.SpotFor("Alice Bluer"));
+        for (const char* unfiled : {"alice Blue", "Alice blue", "AliceBlue", "Alice ", ""})
+            EXPECT_FALSE(structure.SpotFor(unfiled)) << '"' << unfiled << '"';
+        GroupNode* root = structure.HandOver();
+        EXPECT_EQ(Ids(static_cast<const Item3*>(root->Letters->Items)).size(), ids.size());
+        ReleaseStruct<1, Item3>(root);
     });
 }
 

@@ -43,6 +43,7 @@ struct Log {
     std::mutex lock;
     Table blocks;
     std::size_t mismatches = 0;
+    std::size_t made = 0;
 };
 
 Log& TheLog() {
@@ -56,6 +57,7 @@ void* Allocate(std::size_t size, AllocationForm form) {
     Log& log = TheLog();
     std::lock_guard<std::mutex> hold(log.lock);
     log.blocks[block] = {size, form};
+    ++log.made;
     return block;
 }
 
@@ -79,6 +81,12 @@ std::size_t LiveAllocations() {
     Log& log = TheLog();
     std::lock_guard<std::mutex> hold(log.lock);
     return log.blocks.size();
+}
+
+std::size_t AllocationsMade() {
+    Log& log = TheLog();
+    std::lock_guard<std::mutex> hold(log.lock);
+    return log.made;
 }
 
 std::size_t MismatchedReleases() {

@@ -11,6 +11,9 @@ enum class AllocationForm { None, Single, Array };
 // Blocks allocated and not yet released, of either form.
 std::size_t LiveAllocations();
 
+// Blocks allocated so far, released or not.
+std::size_t AllocationsMade();
+
 // Blocks released with the other form than they were allocated with.
 std::size_t MismatchedReleases();
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,13 +16,30 @@
 
 namespace brindle::testing {
 
-// The seeds at both ends, the standard default, and spread ones over the
-// rest, as many as fill whole passes.
+// Seeds whose chain of a single seed has an add carry into the top two bits
+// of its product (CarriesIntoTopBits), which the speculated chain must redo.
+inline constexpr std::uint32_t CarryingSeeds[] = {2901U, 11206U, 26603U, 27865U, 28624U, 36265U};
+
+// The seeds at both ends, the standard default, seeds whose single chain
+// carries, and spread ones over the rest, as many as fill whole passes.
 inline std::vector<std::uint32_t> TestSeeds(std::uint32_t spread) {
     std::vector<std::uint32_t> seeds{0U, 1U, 5489U, 0x7fffffffU, 0x80000000U, 0xffffffffU};
+    seeds.insert(seeds.end(), std::begin(CarryingSeeds), std::end(CarryingSeeds));
     for (std::uint32_t k = 0; k < spread; ++k) seeds.push_back(k * 2654435761U + 12345U);
     while (seeds.size() % lib::SideBySideLanes != 0) seeds.push_back(static_cast<std::uint32_t>(seeds.size()));
     return seeds;
+}
+
+// Whether a step of the seeding recurrence of seed, past the first, carries
+// from the add of its index into the top two bits of its product.
+inline bool CarriesIntoTopBits(std::uint32_t seed) {
+    std::uint32_t word = seed;
+    for (std::uint32_t index = 1; index < 397; ++index) {
+        const std::uint32_t product = 1812433253U * (word ^ (word >> 30));
+        word = product + index;
+        if (index >= 2 && ((word ^ product) >> 30) != 0) return true;
+    }
+    return false;
 }
 
 inline std::uint32_t StandardFirst(std::uint32_t seed) {
@@ -29,25 +47,26 @@ inline std::uint32_t StandardFirst(std::uint32_t seed) {
     return static_cast<std::uint32_t>(engine());
 }
 
-// Every pass, of every width, of every instruction set this processor runs.
+// Every pass, of every width, of every instruction set this processor runs,
+// and the chain of a single seed.
 inline std::string PassMismatch(const std::vector<std::uint32_t>& seeds, int& setsRun) {
+    for (const std::uint32_t seed : seeds) {
+        if (lib::SpeculatedFirstOutput(seed) != StandardFirst(seed)) return "one seed alone, seed " + std::to_string(seed);
+    }
     const lib::FirstOutputPassSets built = lib::BuiltFirstOutputPasses();
     setsRun = 0;
     for (std::size_t set = 0; set < built.count; ++set) {
         const lib::FirstOutputPasses& passes = built.sets[set];
         if (!passes.usable()) continue;
         ++setsRun;
-        const struct {
-            lib::FirstOutputPassFunction pass;
-            std::size_t lanes;
-        } widths[] = {{passes.one, 1}, {passes.four, 4}, {passes.sixteen, 16}, {passes.sixtyFour, 64}};
-        for (const auto& width : widths) {
+        for (std::size_t words = 1; words <= passes.words; ++words) {
+            const std::size_t lanes = words * passes.wordLanes;
             std::uint32_t outputs[lib::SideBySideLanes];
-            for (std::size_t start = 0; start < seeds.size(); start += width.lanes) {
-                width.pass(&seeds[start], outputs);
-                for (std::size_t lane = 0; lane < width.lanes; ++lane) {
+            for (std::size_t start = 0; start + lanes <= seeds.size(); start += lanes) {
+                passes.fitted[words - 1](&seeds[start], outputs);
+                for (std::size_t lane = 0; lane < lanes; ++lane) {
                     if (outputs[lane] == StandardFirst(seeds[start + lane])) continue;
-                    return std::string(passes.instructions) + ", " + std::to_string(width.lanes) + " lanes, seed " +
+                    return std::string(passes.instructions) + ", " + std::to_string(lanes) + " lanes, seed " +
                            std::to_string(seeds[start + lane]);
                 }
             }

@@ -6,7 +6,7 @@
 namespace brindle::testing {
 
 std::vector<std::string> NextDrawnIds(int n) {
-    std::mt19937 engine = lib::NameEngine;
+    lib::BlockMt19937 engine = lib::NameEngine;
     auto distribution = lib::NameDistribution;
     std::vector<std::string> ids;
     for (int k = 0; k < n; ++k)

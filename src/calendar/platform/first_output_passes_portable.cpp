@@ -5,15 +5,18 @@
 namespace brindle::lib {
 namespace {
 
-template <std::size_t Lanes>
-void PlainPass(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
-    FirstOutputPass<std::uint32_t, Lanes>(seeds, outputs);
-}
+struct Plain {
+    template <class Word, std::size_t Lanes>
+    static void Pass(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
+        FirstOutputPass<Word, Lanes>(seeds, outputs);
+    }
+};
 
 bool Always() noexcept { return true; }
 
-const FirstOutputPasses Sets[] = {
-    {"plain", PlainPass<1>, PlainPass<4>, PlainPass<16>, FourPassesOf16<PlainPass<16>>, Always}};
+constexpr auto PlainPasses = FittedPasses<Plain, std::uint32_t>(std::make_index_sequence<MaxFittedWords>{});
+
+const FirstOutputPasses Sets[] = {{"plain", 1, MaxFittedWords, PlainPasses.data(), Always}};
 
 } // namespace
 

@@ -2,8 +2,8 @@
 // and clones for SSE2 (not in the 32-bit baseline), SSE4.1 (a 32-bit
 // vector multiply), AVX2 (eight lanes a register) and AVX-512 (sixteen),
 // chosen at run time. The multiply's latency, not its throughput, bounds a
-// pass of few chains: 64 lanes keep eight AVX2 chains or four AVX-512
-// chains in flight at once.
+// pass of few chains, so a pass runs as many words as the seeds it is given
+// fill, up to MaxFittedWords chains in flight at once.
 #include "calendar/first_output_pass.h"
 
 namespace brindle::lib {
@@ -20,31 +20,37 @@ using PlainWord = Lanes4;
 using PlainWord = std::uint32_t;
 #endif
 
-template <std::size_t Lanes>
-void PlainPass(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
-    FirstOutputPass<PlainWord, Lanes>(seeds, outputs);
-}
-void PlainPass1(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
-    FirstOutputPass<std::uint32_t, 1>(seeds, outputs);
-}
-
 // Each instruction set's pass over Lanes seeds held in Words.
-template <class Word, std::size_t Lanes>
-__attribute__((target("sse2"))) void Sse2Pass(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
-    FirstOutputPass<Word, Lanes>(seeds, outputs);
-}
-template <class Word, std::size_t Lanes>
-__attribute__((target("sse4.1"))) void Sse41Pass(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
-    FirstOutputPass<Word, Lanes>(seeds, outputs);
-}
-template <class Word, std::size_t Lanes>
-__attribute__((target("avx2"))) void Avx2Pass(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
-    FirstOutputPass<Word, Lanes>(seeds, outputs);
-}
-template <class Word, std::size_t Lanes>
-__attribute__((target("avx512f"))) void Avx512Pass(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
-    FirstOutputPass<Word, Lanes>(seeds, outputs);
-}
+struct Plain {
+    template <class Word, std::size_t Lanes>
+    static void Pass(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
+        FirstOutputPass<Word, Lanes>(seeds, outputs);
+    }
+};
+struct Sse2 {
+    template <class Word, std::size_t Lanes>
+    __attribute__((target("sse2"))) static void Pass(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
+        FirstOutputPass<Word, Lanes>(seeds, outputs);
+    }
+};
+struct Sse41 {
+    template <class Word, std::size_t Lanes>
+    __attribute__((target("sse4.1"))) static void Pass(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
+        FirstOutputPass<Word, Lanes>(seeds, outputs);
+    }
+};
+struct Avx2 {
+    template <class Word, std::size_t Lanes>
+    __attribute__((target("avx2"))) static void Pass(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
+        FirstOutputPass<Word, Lanes>(seeds, outputs);
+    }
+};
+struct Avx512 {
+    template <class Word, std::size_t Lanes>
+    __attribute__((target("avx512f"))) static void Pass(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
+        FirstOutputPass<Word, Lanes>(seeds, outputs);
+    }
+};
 
 bool Always() noexcept { return true; }
 bool HasSse2() noexcept {
@@ -65,15 +71,25 @@ bool HasAvx512() noexcept {
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f");
 }
 
-// A single lane gains nothing from vectors: every set takes the plain one.
-// AVX-512 gains only where many chains run: its 4 and 16 lanes are AVX2's.
+template <class Clone, class Word, std::size_t Words>
+constexpr auto Fitted = FittedPasses<Clone, Word>(std::make_index_sequence<Words>{});
+
+constexpr auto PlainPasses = Fitted<Plain, PlainWord, MaxFittedWords>;
+constexpr auto Sse2Passes = Fitted<Sse2, Lanes4, MaxFittedWords>;
+constexpr auto Sse41Passes = Fitted<Sse41, Lanes4, MaxFittedWords>;
+constexpr auto Avx2Passes = Fitted<Avx2, Lanes8, MaxFittedWords>;
+constexpr auto Avx512Passes = Fitted<Avx512, Lanes16, MaxFittedWords / 2>;
+
+template <class Word, std::size_t Words>
+constexpr FirstOutputPasses Set(const char* instructions, const std::array<FirstOutputPassFunction, Words>& passes,
+                                bool (*usable)() noexcept) {
+    return {instructions, sizeof(Word) / sizeof(std::uint32_t), Words, passes.data(), usable};
+}
+
 const FirstOutputPasses Sets[] = {
-    {"plain", PlainPass1, PlainPass<4>, PlainPass<16>, FourPassesOf16<PlainPass<16>>, Always},
-    {"sse2", PlainPass1, Sse2Pass<Lanes4, 4>, Sse2Pass<Lanes4, 16>, FourPassesOf16<Sse2Pass<Lanes4, 16>>, HasSse2},
-    {"sse4.1", PlainPass1, Sse41Pass<Lanes4, 4>, Sse41Pass<Lanes4, 16>, FourPassesOf16<Sse41Pass<Lanes4, 16>>,
-     HasSse41},
-    {"avx2", PlainPass1, Avx2Pass<Lanes4, 4>, Avx2Pass<Lanes8, 16>, Avx2Pass<Lanes8, 64>, HasAvx2},
-    {"avx512f", PlainPass1, Avx2Pass<Lanes4, 4>, Avx2Pass<Lanes8, 16>, Avx512Pass<Lanes16, 64>, HasAvx512},
+    Set<PlainWord>("plain", PlainPasses, Always),  Set<Lanes4>("sse2", Sse2Passes, HasSse2),
+    Set<Lanes4>("sse4.1", Sse41Passes, HasSse41), Set<Lanes8>("avx2", Avx2Passes, HasAvx2),
+    Set<Lanes16>("avx512f", Avx512Passes, HasAvx512),
 };
 
 } // namespace
