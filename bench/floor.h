@@ -107,6 +107,7 @@ std::pair<std::tm, std::tm> Bounds() {
 template <class ItemT>
 class FloorSeconds {
 public:
+    using NameEngine = std::mt19937;
     using CodeEngine = std::mt19937;
 
     FloorSeconds() {
@@ -136,34 +137,40 @@ private:
 };
 
 // One item of the floor's kind built from names, its drawn second taken
-// from Seconds, converted to local time by Seconds::Local and its code drawn
-// with a Seconds::CodeEngine; everything else is the same for every
-// reference.
+// from Seconds, converted to local time by Seconds::Local, its name drawn
+// with a Seconds::NameEngine and its code with a Seconds::CodeEngine;
+// everything else is the same for every reference.
 template <class ItemT, class Seconds>
 class ReferenceBuilder {
 public:
-    explicit ReferenceBuilder(std::vector<std::string> names)
-        : names_(std::move(names)), pick_(0, static_cast<std::int32_t>(names_.size()) - 1) {}
+    explicit ReferenceBuilder(std::vector<std::string> names, Seconds seconds = Seconds())
+        : names_(std::move(names)), pick_(0, static_cast<std::int32_t>(names_.size()) - 1),
+          seconds_(std::move(seconds)) {}
 
-    ItemT* Build() {
-        const std::string& name = names_[static_cast<std::size_t>(pick_(nameEngine_))];
-        char* id = new char[name.size() + 1];
-        std::memcpy(id, name.c_str(), name.size() + 1);
+    const std::string& DrawName() { return names_[static_cast<std::size_t>(pick_(nameEngine_))]; }
 
-        auto* item = new ItemT{};
-        item->Id = id;
-
+    // The code of a draw, whether it builds an item or not.
+    std::uint32_t DrawCode() {
         std::normal_distribution<double> codes(2147483647.0, 1073741823.0);
         const double code = codes(codeEngine_);
-        item->Code = code > -1.0 && code < 4294967296.0 ? static_cast<std::uint32_t>(code) : 4294967295U;
+        return code > -1.0 && code < 4294967296.0 ? static_cast<std::uint32_t>(code) : 4294967295U;
+    }
 
+    ItemT* Build(const std::string& name) {
+        char* id = new char[name.size() + 1];
+        std::memcpy(id, name.c_str(), name.size() + 1);
+        auto* item = new ItemT{};
+        item->Id = id;
+        item->Code = DrawCode();
         floor_parts::Attach(*item, seconds_.Local(seconds_.Draw()));
         return item;
     }
 
+    ItemT* Build() { return Build(DrawName()); }
+
 private:
     std::vector<std::string> names_;
-    std::mt19937 nameEngine_;
+    typename Seconds::NameEngine nameEngine_;
     std::uniform_int_distribution<std::int32_t> pick_;
     typename Seconds::CodeEngine codeEngine_;
     Seconds seconds_;

@@ -60,11 +60,12 @@ public:
         previousSeconds_ += PausedSeconds(state, calls);
     }
 
-    // Calls of smaller structures making as many items as the library's
-    // calls, clocked with the benchmark's timing paused.
+    // Calls of smaller structures making items items, about as many as the
+    // library's calls, clocked with the benchmark's timing paused.
     template <class Calls>
-    void TimedSmallerCalls(benchmark::State& state, Calls&& calls) {
+    void TimedSmallerCalls(benchmark::State& state, Calls&& calls, int items) {
         smallerSeconds_ += PausedSeconds(state, calls);
+        smallerItems_ += items;
     }
 
     // items: how many the last TimedCalls made.
@@ -87,7 +88,7 @@ public:
         if (floorSeconds_ > 0) state.counters[VersusFloorCounter] = library / (floorSeconds_ / floorItems_);
         if (limitSeconds_ > 0) state.counters[VersusLimitCounter] = library / (limitSeconds_ / libraryItems_);
         if (previousSeconds_ > 0) state.counters[VersusPreviousCounter] = librarySeconds_ / previousSeconds_;
-        if (smallerSeconds_ > 0) state.counters[VersusSmallerCounter] = librarySeconds_ / smallerSeconds_;
+        if (smallerSeconds_ > 0) state.counters[VersusSmallerCounter] = library / (smallerSeconds_ / smallerItems_);
     }
 
 private:
@@ -107,9 +108,10 @@ private:
     double floorSeconds_ = 0;
     double limitSeconds_ = 0;
     double previousSeconds_ = 0; // as many calls as the library's
-    double smallerSeconds_ = 0;  // as many items as the library's
+    double smallerSeconds_ = 0;
     double libraryItems_ = 0;
     double floorItems_ = 0;
+    double smallerItems_ = 0;
 };
 
 } // namespace brindle::bench

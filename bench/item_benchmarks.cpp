@@ -43,12 +43,14 @@ void Reference(benchmark::State& state, const Fixtures& fixtures) {
 // makes n calls and gives false if one failed, previous(n) the same calls
 // of the previous release. Which of the two releases goes first alternates.
 //
-// smaller(items), where given, makes that many items in smaller structures.
+// smaller(n), where given, makes n smaller structures of smallerCount items
+// each, about as many items in all as the calls make.
 template <class ItemT, class Limit, class Calls, class PreviousCalls, class SmallerCalls = std::nullptr_t>
 void Paired(benchmark::State& state, Fixtures& fixtures, Limit limit, int itemsPerCall, Calls&& calls,
-            PreviousCalls&& previous, SmallerCalls&& smaller = nullptr) {
+            PreviousCalls&& previous, SmallerCalls&& smaller = nullptr, int smallerCount = 0) {
     fixtures.Use(Pool::Default);
     const int callsTogether = CallsTimedTogether(itemsPerCall);
+    const int smallerCalls = smallerCount > 0 ? (callsTogether * itemsPerCall + smallerCount - 1) / smallerCount : 0;
     AllocationTally tally(itemsPerCall);
     FloorPairing<ItemT, Limit> pairing(fixtures, std::move(limit));
     bool previousFirst = false;
@@ -63,7 +65,8 @@ void Paired(benchmark::State& state, Fixtures& fixtures, Limit limit, int itemsP
         pairing.TimedCalls([&] { madeNow = calls(tally, callsTogether); });
         if (!previousFirst) timePrevious();
         if constexpr (!std::is_null_pointer_v<std::decay_t<SmallerCalls>>) {
-            pairing.TimedSmallerCalls(state, [&] { made = made && smaller(callsTogether * itemsPerCall); });
+            pairing.TimedSmallerCalls(
+                state, [&] { made = made && smaller(smallerCalls); }, smallerCalls * smallerCount);
         }
         if (!madeNow || !made) {
             state.SkipWithError("a call failed");
@@ -120,14 +123,13 @@ void Struct(benchmark::State& state, Fixtures& fixtures, int count) {
         });
     };
     const auto previous = [=](int n) { return MakeStructs<Kind, ItemT>(n, count, PreviousRelease::GetStruct); };
-    if (count <= SmallerStructItems) {
+    const int smallerCount = SmallerBeside(count);
+    if (smallerCount == 0) {
         Paired<ItemT>(state, fixtures, std::move(limit), count, calls, previous);
         return;
     }
-    const auto smaller = [=](int items) {
-        return MakeStructs<Kind, ItemT>(items / SmallerStructItems, SmallerStructItems, library);
-    };
-    Paired<ItemT>(state, fixtures, std::move(limit), count, calls, previous, smaller);
+    const auto smaller = [=](int n) { return MakeStructs<Kind, ItemT>(n, smallerCount, library); };
+    Paired<ItemT>(state, fixtures, std::move(limit), count, calls, previous, smaller, smallerCount);
 }
 
 } // namespace
@@ -136,6 +138,12 @@ void RegisterItemBenchmarks(Fixtures& fixtures, const RunLength& length) {
     const auto isStructType = [](int itemType) {
         for (const int structType : StructItemTypes) {
             if (structType == itemType) return true;
+        }
+        return false;
+    };
+    const auto isStepType = [](int itemType) {
+        for (const int stepType : StepItemTypes) {
+            if (stepType == itemType) return true;
         }
         return false;
     };
@@ -151,6 +159,7 @@ void RegisterItemBenchmarks(Fixtures& fixtures, const RunLength& length) {
             for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
                 for (const int count : StructCounts) {
                     if (count < length.shortestStructure) continue;
+                    if (count == StepAbove && !isStepType(itemType)) continue;
                     VisitStructKind(kind, [&](auto entry) {
                         benchmark::RegisterBenchmark(StructName(kind, itemType, count).c_str(),
                                                      Struct<decltype(entry)::Number, ItemT>, std::ref(fixtures), count);

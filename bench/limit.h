@@ -1,19 +1,21 @@
-// The limit: the least of the floor's work that must remain whatever a build
-// does, so that the library's figures also read as ratios to the least it
-// could cost. The identifier and code draws (the codes' engine the
-// library's own, which regenerates in blocks), the item's allocations, the
-// drawn second's conversion to local time through the library's own table,
-// and for the drawn second one read of the cheapest source a draw may take
-// its seed from (the library's own choice: the processor's random-number
-// instruction where it has one) and the first output of a fresh MT19937
-// engine whose seeding chain runs side by side with those of as many other
-// draws as the library's passes take at once (the best this processor
-// runs). The two bounds of the draw are converted once, when the builder is
-// made.
+// The limit: the fastest exact form of each step of the work that every
+// build of an item must do, so that the library's figures also read as
+// ratios to the least it could cost. The identifier drawn (by the block
+// engine, which gives std::mt19937's outputs faster) and copied, its length
+// known; the code drawn with the block engine; the item's allocations; the
+// drawn second converted through the library's table of local times; and
+// for the drawn second a seed of the cheapest source a draw may take its
+// seed from (the processor's random-number instruction, 64 bits a read, two
+// seeds each, where it has one) and the first output of a fresh MT19937
+// engine, its seeding chain run side by side with those of the other draws
+// of the call (a single seed alone by the speculated chain). The two bounds
+// of the draw are converted once, when the builder is made.
 //
 // Beside a structure the limit's items are filed into a structure of the
 // same kind and count by the library's own placement, which any build must
-// do too: the two sides then differ in how their items are made only.
+// do too, and a draw that cannot be placed is dropped before its item is
+// built (its code drawn all the same): the two sides then differ in how
+// their items are made only.
 #pragma once
 
 #include <cstdint>
@@ -40,18 +42,21 @@ namespace brindle::bench {
 template <class ItemT>
 class LimitSeconds {
 public:
+    using NameEngine = lib::BlockMt19937;
     using CodeEngine = lib::BlockMt19937;
 
-    LimitSeconds() {
+    // perCall: how many draws a call makes, whose seeds are read together.
+    explicit LimitSeconds(std::size_t perCall = 1) : perCall_(perCall), next_(perCall) {
         auto [first, last] = floor_parts::Bounds<ItemT>();
         from_ = static_cast<std::int32_t>(std::mktime(&first));
         to_ = static_cast<std::int32_t>(std::mktime(&last));
     }
 
     std::time_t Draw() {
-        if (next_ == lib::SideBySideLanes) {
-            for (std::uint32_t& seed : seeds_) seed = lib::ProcessSeedSource().Read();
-            lib::FirstOutputs(seeds_, firstOutputs_, lib::SideBySideLanes);
+        if (next_ == perCall_) {
+            std::size_t read = 0;
+            lib::ProcessSeedSource().Read(seeds_, perCall_, read);
+            lib::FirstOutputs(seeds_, firstOutputs_, perCall_);
             next_ = 0;
         }
         lib::PrimedMt19937 engine(lib::PrimedSeed{seeds_[next_], firstOutputs_[next_]});
@@ -66,9 +71,10 @@ private:
     lib::LocalTimes times_{lib::FirstDate, lib::LastDate};
     std::int32_t from_ = 0;
     std::int32_t to_ = 0;
+    std::size_t perCall_;
     std::uint32_t seeds_[lib::SideBySideLanes] = {};
     std::uint32_t firstOutputs_[lib::SideBySideLanes] = {};
-    std::size_t next_ = lib::SideBySideLanes;
+    std::size_t next_;
 };
 
 template <class ItemT>
@@ -93,18 +99,23 @@ private:
 template <class Shape, class ItemT>
 class FiledLimit {
 public:
-    FiledLimit(std::vector<std::string> names, int count) : items_(std::move(names)), count_(count) {}
+    FiledLimit(std::vector<std::string> names, int count)
+        : items_(std::move(names), LimitSeconds<ItemT>(static_cast<std::size_t>(count))), count_(count) {}
 
     // items: a multiple of the count.
     void Build(int items) {
         for (int made = 0; made < items; made += count_) {
             lib::PartialStructure<Shape, ItemT> structure;
             for (int placed = 0; placed < count_;) {
-                lib::OwnedItem<ItemT> item(items_.Build());
-                if (const auto spot = structure.SpotFor(item->Id)) {
-                    structure.Place(*spot, item);
-                    ++placed;
+                const std::string& name = items_.DrawName();
+                const auto spot = structure.SpotFor(name);
+                if (!spot) {
+                    items_.DrawCode();
+                    continue;
                 }
+                lib::OwnedItem<ItemT> item(items_.Build(name));
+                structure.Place(*spot, item);
+                ++placed;
             }
         }
     }

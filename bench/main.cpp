@@ -29,16 +29,20 @@ char defaultAggregatesOnly[] = "--benchmark_display_aggregates_only=true";
 
 // --large_list_names=N: the size of the list whose loading is measured for
 // memory (8,000,000 names unless given). It, --long and --previous are taken
-// out before Google Benchmark sees the flags.
+// out before Google Benchmark sees the flags, as is --beside.
 constexpr char LargeListFlag[] = "--large_list_names=";
 constexpr char LongFlag[] = "--long";
 // --previous=PATH: the previous release's shared library, whose calls are
 // then clocked beside the current library's.
 constexpr char PreviousFlag[] = "--previous=";
+// --beside=PATH: another build of the current code (by another compiler,
+// say), clocked beside this one in the previous release's place.
+constexpr char BesideFlag[] = "--beside=";
 
 struct Options {
     long largeNames = brindle::bench::DefaultLargeNames;
     std::string previous;
+    bool otherBuild = false;
     brindle::bench::RunLength length;
     std::vector<char*> benchmarkArgs;
 };
@@ -53,6 +57,9 @@ Options Parse(int argc, char** argv) {
             options.largeNames = std::stol(arg.substr(sizeof LargeListFlag - 1));
         } else if (arg.rfind(PreviousFlag, 0) == 0) {
             options.previous = arg.substr(sizeof PreviousFlag - 1);
+        } else if (arg.rfind(BesideFlag, 0) == 0) {
+            options.previous = arg.substr(sizeof BesideFlag - 1);
+            options.otherBuild = true;
         } else if (arg == LongFlag) {
             longRun = true;
         } else {
@@ -87,7 +94,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     try {
-        if (!options.previous.empty()) brindle::bench::PreviousRelease::Load(options.previous);
+        if (!options.previous.empty()) brindle::bench::PreviousRelease::Load(options.previous, options.otherBuild);
         brindle::bench::Fixtures fixtures(options.largeNames);
         brindle::bench::RegisterItemBenchmarks(fixtures, options.length);
         brindle::bench::RegisterPoolBenchmarks(fixtures);

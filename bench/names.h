@@ -8,15 +8,27 @@ namespace brindle::bench {
 
 // How many items each structure benchmark asks for. A structure of one item
 // feeds no ratio of the report and is timed in the long run only.
-inline constexpr int StructCounts[] = {1, 10, 100};
+inline constexpr int StructCounts[] = {1, 10, 17, 100};
 // The structures of 100 items are also clocked against as many items in
 // structures of this many, built beside them.
 inline constexpr int SmallerStructItems = 10;
+// And those of StepAbove items against structures of StepBelow: a pass of
+// the side-by-side seeding that widens between the two would show there.
+inline constexpr int StepBelow = 16;
+inline constexpr int StepAbove = 17;
+
+// The size of the smaller structures a structure of count items is clocked
+// against, 0 for none.
+constexpr int SmallerBeside(int count) {
+    return count == StepAbove ? StepBelow : count > SmallerStructItems ? SmallerStructItems : 0;
+}
 
 // The item types the structure benchmarks are run with: a time of day as text
-// and in place, a date as text, in an owned sub-record and with an owned
-// month name held in place.
-inline constexpr int StructItemTypes[] = {1, 3, 4, 5, 10};
+// and in place, a date as text, in an owned sub-record, with an owned month
+// name in an owned sub-record and held in place.
+inline constexpr int StructItemTypes[] = {1, 3, 4, 5, 9, 10};
+// The item types the structures of StepAbove items are run with.
+inline constexpr int StepItemTypes[] = {1, 5};
 
 inline std::string FloorName(int itemType) { return "Floor/type:" + std::to_string(itemType); }
 inline std::string LimitName(int itemType) { return "Limit/type:" + std::to_string(itemType); }
@@ -41,7 +53,7 @@ inline constexpr char OwnedCounter[] = "owned/item";     // of them, still held 
 inline constexpr char VersusFloorCounter[] = "vs_floor"; // CPU time against as many floor items beside it
 inline constexpr char VersusLimitCounter[] = "vs_limit"; // CPU time against as many limit items beside it
 inline constexpr char VersusPreviousCounter[] = "vs_prev"; // against the same calls of the previous release
-inline constexpr char VersusSmallerCounter[] = "vs_10";    // against as many items in structures of 10 beside it
+inline constexpr char VersusSmallerCounter[] = "vs_small"; // per item, against smaller structures built beside it
 inline constexpr char VersusDenseCounter[] = "vs_dense"; // sparse pool's draws against the dense pool's beside them
 
 // Counters of the loading of a large list, against the file's size.

@@ -11,6 +11,7 @@ using GetItemCall = void* (*)(int, const char*);
 using GetStructCall = void* (*)(int, int);
 
 GetItemCall getItem = nullptr;
+bool otherBuild = false;
 GetStructCall getStruct[5] = {};
 
 void* Symbol(void* library, const char* name) {
@@ -21,16 +22,19 @@ void* Symbol(void* library, const char* name) {
 
 } // namespace
 
-void PreviousRelease::Load(const std::string& path) {
+void PreviousRelease::Load(const std::string& path, bool other) {
+    otherBuild = other;
     // Local: its six functions must not stand in for the current library's.
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) throw std::runtime_error("cannot load the previous release: " + std::string(dlerror()));
+    if (library == nullptr) throw std::runtime_error("cannot load " + path + ": " + std::string(dlerror()));
     getItem = reinterpret_cast<GetItemCall>(Symbol(library, "GetItem"));
     const char* const names[5] = {"GetStruct1", "GetStruct2", "GetStruct3", "GetStruct4", "GetStruct5"};
     for (int k = 0; k < 5; ++k) getStruct[k] = reinterpret_cast<GetStructCall>(Symbol(library, names[k]));
 }
 
 bool PreviousRelease::Loaded() { return getItem != nullptr; }
+
+bool PreviousRelease::OtherBuild() { return otherBuild; }
 
 void* PreviousRelease::GetItem(int itemType, const char* id) { return getItem(itemType, id); }
 

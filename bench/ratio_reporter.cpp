@@ -9,6 +9,7 @@
 #include "brindle/item_types.hpp"
 #include "brindle/struct_kinds.hpp"
 #include "names.h"
+#include "previous_release.h"
 
 namespace brindle::bench {
 namespace {
@@ -26,13 +27,23 @@ constexpr double GetItemToFloorTargetWithTz = 0.30;
 // A structure's cost per item, at 100 items against structures of 10 built
 // beside it (0.69 to 0.87): never more per item for a larger structure.
 constexpr double LinearTarget = 1.0;
+// At 17 items against structures of 16: no step where the side-by-side
+// seeding takes a wider pass.
+constexpr double StepTarget = 1.03;
 // Against the previous release (1.1.0) called beside the library: a
-// structure of 100 items at most 0.85 of its cost, 0.80 over all kinds and
-// types; GetItem no slower, within the 2 % that two identical builds
-// scatter side by side.
-constexpr double StructToPreviousTarget = 0.85;
-constexpr double StructToPreviousMeanTarget = 0.80;
+// structure of 100 items at most 0.75 of its cost, 0.65 over all kinds and
+// types; of 10 items 0.85 over them; GetItem 0.90 over the item types and
+// none slower, within the 2 % that two identical builds scatter side by
+// side.
+constexpr double StructToPreviousTarget = 0.75;
+constexpr double StructToPreviousMeanTarget = 0.65;
+constexpr double SmallStructToPreviousMeanTarget = 0.85;
 constexpr double GetItemToPreviousTarget = 1.02;
+constexpr double GetItemToPreviousMeanTarget = 0.90;
+// Against another build of the same code beside it (--beside), over all
+// kinds and types: a Clang build against GCC's, say.
+constexpr double StructToOtherBuildMeanTarget = 1.05;
+constexpr double GetItemToOtherBuildMeanTarget = 1.08;
 constexpr double SparseToDenseTarget = 1.3;
 constexpr double LoadToGetlineTarget = 1.5;
 constexpr double PeakToFileTarget = 2.0;
@@ -193,6 +204,39 @@ void RatioReporter::PrintStructureRatios(std::ostream& out) {
             out << " | " << Judged(VersusSmaller(StructName(kind, type, 100)), LinearTarget);
         out << " |\n";
     }
+
+    out << "\nCost per item of a structure of " << StepAbove << " items / of structures of " << StepBelow
+        << " items built beside it (target <= " << Fixed(StepTarget, 2) << "):\n\n| item type |";
+    for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) out << " GetStruct" << kind << " |";
+    out << "\n|---|";
+    for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) out << "---|";
+    out << "\n";
+    for (const int type : StepItemTypes) {
+        out << "| " << type;
+        for (int kind = FirstStructKind; kind <= LastStructKind; ++kind)
+            out << " | " << Judged(VersusSmaller(StructName(kind, type, StepAbove)), StepTarget);
+        out << " |\n";
+    }
+}
+
+std::optional<double> RatioReporter::PrintVersusPreviousTable(std::ostream& out, int count, double target) {
+    out << StructTableHeader();
+    double logSum = 0;
+    int measured = 0;
+    for (const int type : StructItemTypes) {
+        out << "| " << type;
+        for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
+            const auto ratio = VersusPrevious(StructName(kind, type, count));
+            if (ratio) {
+                logSum += std::log(*ratio);
+                ++measured;
+            }
+            out << " | " << (target > 0 ? Judged(ratio, target) : ratio ? Fixed(*ratio, 3) : "-");
+        }
+        out << " |\n";
+    }
+    if (measured == 0) return std::nullopt;
+    return std::exp(logSum / measured);
 }
 
 void RatioReporter::PrintPreviousRatios(std::ostream& out) {
@@ -200,36 +244,46 @@ void RatioReporter::PrintPreviousRatios(std::ostream& out) {
         out << "\nNo previous release ran beside the library (--previous=PATH).\n";
         return;
     }
-    out << "\nCost of a structure of 100 items / the same calls of the previous release beside it (target <= "
-        << Fixed(StructToPreviousTarget, 2) << " each, <= " << Fixed(StructToPreviousMeanTarget, 2)
-        << " their geometric mean):\n\n"
-        << StructTableHeader();
-    double logSum = 0;
-    int measured = 0;
-    for (const int type : StructItemTypes) {
-        out << "| " << type;
-        for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
-            const auto ratio = VersusPrevious(StructName(kind, type, 100));
-            if (ratio) {
-                logSum += std::log(*ratio);
-                ++measured;
-            }
-            out << " | " << Judged(ratio, StructToPreviousTarget);
-        }
-        out << " |\n";
-    }
+    const bool other = PreviousRelease::OtherBuild();
+    const std::string beside = other ? "the other build beside it" : "the same calls of the previous release beside it";
+    const double structEach = other ? 0 : StructToPreviousTarget;
+    const double structMean = other ? StructToOtherBuildMeanTarget : StructToPreviousMeanTarget;
+    const double itemEach = other ? 0 : GetItemToPreviousTarget;
+    const double itemMean = other ? GetItemToOtherBuildMeanTarget : GetItemToPreviousMeanTarget;
+
+    out << "\nCost of a structure of 100 items / " << beside << " (target";
+    if (structEach > 0) out << " <= " << Fixed(structEach, 2) << " each,";
+    out << " <= " << Fixed(structMean, 2) << " their geometric mean):\n\n";
+    const auto mean = PrintVersusPreviousTable(out, 100, structEach);
+    out << "\nGeometric mean: " << Judged(mean, structMean) << "\n";
+
+    out << "\nCost of a structure of 10 items / " << beside;
+    if (!other) out << " (target <= " << Fixed(SmallStructToPreviousMeanTarget, 2) << " their geometric mean)";
+    out << ":\n\n";
+    const auto smallMean = PrintVersusPreviousTable(out, 10, 0);
     out << "\nGeometric mean: "
-        << Judged(measured > 0 ? std::optional<double>(std::exp(logSum / measured)) : std::nullopt,
-                  StructToPreviousMeanTarget)
-        << "\n\nGetItem / the previous release's GetItem beside it (target <= " << Fixed(GetItemToPreviousTarget, 2)
-        << "):\n\n| item type |";
+        << (other ? (smallMean ? Fixed(*smallMean, 3) : "-") : Judged(smallMean, SmallStructToPreviousMeanTarget))
+        << "\n";
+
+    out << "\nGetItem / " << (other ? "the other build's" : "the previous release's") << " GetItem beside it (target";
+    if (itemEach > 0) out << " <= " << Fixed(itemEach, 2) << " each,";
+    out << " <= " << Fixed(itemMean, 2) << " their geometric mean):\n\n| item type |";
     for (int type = FirstItemType; type <= LastItemType; ++type) out << ' ' << type << " |";
     out << "\n|---|";
     for (int type = FirstItemType; type <= LastItemType; ++type) out << "---|";
     out << "\n|";
-    for (int type = FirstItemType; type <= LastItemType; ++type)
-        out << ' ' << Judged(VersusPrevious(GetItemName(type)), GetItemToPreviousTarget) << " |";
-    out << "\n";
+    double logSum = 0;
+    int measured = 0;
+    for (int type = FirstItemType; type <= LastItemType; ++type) {
+        const auto ratio = VersusPrevious(GetItemName(type));
+        if (ratio) {
+            logSum += std::log(*ratio);
+            ++measured;
+        }
+        out << ' ' << (itemEach > 0 ? Judged(ratio, itemEach) : ratio ? Fixed(*ratio, 3) : "-") << " |";
+    }
+    out << "\n\nGeometric mean: "
+        << Judged(measured > 0 ? std::optional<double>(std::exp(logSum / measured)) : std::nullopt, itemMean) << "\n";
 }
 
 void RatioReporter::PrintPoolRatios(std::ostream& out) {

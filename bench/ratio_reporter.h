@@ -55,6 +55,10 @@ private:
     void PrintMemory(std::ostream& out);
     void PrintItemRatios(std::ostream& out);
     void PrintPreviousRatios(std::ostream& out);
+    // The structures of count items against the previous release (or the
+    // other build), each judged against target where it is positive; gives
+    // their geometric mean.
+    std::optional<double> PrintVersusPreviousTable(std::ostream& out, int count, double target);
     void PrintAllocations(std::ostream& out);
 
     // A ratio as a table cell, counted against its target.

@@ -49,23 +49,28 @@ template <class Word, std::size_t Lanes>
 }
 
 // std::mt19937(seed)() for a single seed, whose chain has no other to run
-// beside. A step is a multiply and then an add of the step's index; the next
-// step needs the top two bits of the sum, which are those of the product
-// unless the add carries into them. Taking them from the product lets the
-// next step start before the add is done. The carry is rare (about once in
-// 14,000 seeds): when one happened anywhere, the chain is computed again
-// step by step.
+// beside and so waits on each step's latency. A step is a multiply and then
+// an add of the step's index; the next step needs the top two bits of the
+// sum, which are those of the product unless the add carries into them.
+// Taking them from the product lets the next step start before the add is
+// done. The carry is rare (about once in 14,000 seeds): where one happened,
+// the chain is computed again step by step. (Over vectors of a few chains
+// this gained too little to keep.)
 inline std::uint32_t SpeculatedFirstOutput(std::uint32_t seed) noexcept {
     std::uint32_t second = seed;
     mt19937::SeedNext(second, 1U);
     std::uint32_t product = mt19937::SeedMultiplier * (second ^ (second >> 30));
     std::uint32_t changed = 0; // bits any add changed in its product
+    // Not unrolled: Clang's unrolled loop adds each index in two steps.
+#if defined(__clang__)
+#pragma nounroll
+#endif
     for (std::uint32_t index = 2; index < mt19937::Shift; ++index) {
         const std::uint32_t word = product + index;
         changed |= word ^ product;
         product = mt19937::SeedMultiplier * (word ^ (product >> 30));
     }
-    std::uint32_t far = product + mt19937::Shift;
+    std::uint32_t far = product + static_cast<std::uint32_t>(mt19937::Shift);
     if ((changed >> 30) != 0) {
         far = second;
         for (std::uint32_t index = 2; index <= mt19937::Shift; ++index) mt19937::SeedNext(far, index);
@@ -84,7 +89,7 @@ inline constexpr std::size_t MaxFittedWords = 16;
 // One instruction set's passes: fitted[w - 1] runs w words of wordLanes
 // lanes each side by side, for w up to words.
 struct FirstOutputPasses {
-    const char* instructions; // "plain" (the compilation target's own), "sse2", "sse4.1", "avx2", "avx512f"
+    const char* instructions; // "plain" (the compilation target's own), "sse2", "sse4.1", "avx2"
     std::size_t wordLanes;
     std::size_t words;
     const FirstOutputPassFunction* fitted;

@@ -1,9 +1,11 @@
 // The passes of FirstOutputs on x86 with GCC or Clang: the plain target's,
 // and clones for SSE2 (not in the 32-bit baseline), SSE4.1 (a 32-bit
-// vector multiply), AVX2 (eight lanes a register) and AVX-512 (sixteen),
-// chosen at run time. The multiply's latency, not its throughput, bounds a
-// pass of few chains, so a pass runs as many words as the seeds it is given
-// fill, up to MaxFittedWords chains in flight at once.
+// vector multiply) and AVX2 (eight lanes a register), chosen at run time.
+// The multiply's latency, not its throughput, bounds a pass of few chains,
+// so a pass runs as many words as the seeds it is given fill, up to
+// MaxFittedWords chains in flight at once. AVX-512 is left out: where its
+// 512-bit multiply runs as two halves (AMD's processors), its passes took
+// longer than AVX2's of as many lanes at every width up to 104 lanes.
 #include "calendar/first_output_pass.h"
 
 namespace brindle::lib {
@@ -11,7 +13,6 @@ namespace {
 
 using Lanes4 = std::uint32_t __attribute__((vector_size(16)));
 using Lanes8 = std::uint32_t __attribute__((vector_size(32)));
-using Lanes16 = std::uint32_t __attribute__((vector_size(64)));
 
 #if defined(__SSE2__)
 // The plain target already has SSE2 (x86-64).
@@ -45,12 +46,6 @@ struct Avx2 {
         FirstOutputPass<Word, Lanes>(seeds, outputs);
     }
 };
-struct Avx512 {
-    template <class Word, std::size_t Lanes>
-    __attribute__((target("avx512f"))) static void Pass(const std::uint32_t* seeds, std::uint32_t* outputs) noexcept {
-        FirstOutputPass<Word, Lanes>(seeds, outputs);
-    }
-};
 
 bool Always() noexcept { return true; }
 bool HasSse2() noexcept {
@@ -66,10 +61,6 @@ bool HasAvx2() noexcept {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2");
 }
-bool HasAvx512() noexcept {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("avx512f");
-}
 
 template <class Clone, class Word, std::size_t Words>
 constexpr auto Fitted = FittedPasses<Clone, Word>(std::make_index_sequence<Words>{});
@@ -78,7 +69,6 @@ constexpr auto PlainPasses = Fitted<Plain, PlainWord, MaxFittedWords>;
 constexpr auto Sse2Passes = Fitted<Sse2, Lanes4, MaxFittedWords>;
 constexpr auto Sse41Passes = Fitted<Sse41, Lanes4, MaxFittedWords>;
 constexpr auto Avx2Passes = Fitted<Avx2, Lanes8, MaxFittedWords>;
-constexpr auto Avx512Passes = Fitted<Avx512, Lanes16, MaxFittedWords / 2>;
 
 template <class Word, std::size_t Words>
 constexpr FirstOutputPasses Set(const char* instructions, const std::array<FirstOutputPassFunction, Words>& passes,
@@ -87,9 +77,10 @@ constexpr FirstOutputPasses Set(const char* instructions, const std::array<First
 }
 
 const FirstOutputPasses Sets[] = {
-    Set<PlainWord>("plain", PlainPasses, Always),  Set<Lanes4>("sse2", Sse2Passes, HasSse2),
-    Set<Lanes4>("sse4.1", Sse41Passes, HasSse41), Set<Lanes8>("avx2", Avx2Passes, HasAvx2),
-    Set<Lanes16>("avx512f", Avx512Passes, HasAvx512),
+    Set<PlainWord>("plain", PlainPasses, Always),
+    Set<Lanes4>("sse2", Sse2Passes, HasSse2),
+    Set<Lanes4>("sse4.1", Sse41Passes, HasSse41),
+    Set<Lanes8>("avx2", Avx2Passes, HasAvx2),
 };
 
 } // namespace
