@@ -108,13 +108,13 @@ public:
             lib::PartialStructure<Shape, ItemT> structure;
             for (int placed = 0; placed < count_;) {
                 const std::string& name = items_.DrawName();
-                const auto spot = structure.SpotFor(name);
-                if (!spot) {
+                lib::Initials spot{};
+                if (!structure.SpotFor(name, spot)) {
                     items_.DrawCode();
                     continue;
                 }
                 lib::OwnedItem<ItemT> item(items_.Build(name));
-                structure.Place(*spot, item);
+                structure.Place(spot, item);
                 ++placed;
             }
         }

@@ -240,7 +240,7 @@ std::optional<double> RatioReporter::PrintVersusPreviousTable(std::ostream& out,
 }
 
 void RatioReporter::PrintPreviousRatios(std::ostream& out) {
-    if (!VersusPrevious(GetItemName(FirstItemType))) {
+    if (!PreviousRelease::Loaded()) {
         out << "\nNo previous release ran beside the library (--previous=PATH).\n";
         return;
     }

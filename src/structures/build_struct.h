@@ -3,7 +3,6 @@
 #pragma once
 
 #include <exception>
-#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -37,13 +36,11 @@ public:
     PartialStructure& operator=(const PartialStructure&) = delete;
     ~PartialStructure() { Shape::template Release<ItemT>(root_); }
 
-    // The initials an item of id is filed by, or nothing where it cannot be
-    // placed: its initials are not both capitals, or their chain already
-    // holds an item of id. Only a test: nothing is created.
-    std::optional<Initials> SpotFor(std::string_view id) const {
-        const std::optional<Initials> at = InitialsOf(id);
-        if (at && ChainHoldsId(static_cast<const ItemT*>(index_.Chain(root_, *at)), id.data())) return std::nullopt;
-        return at;
+    // Sets at to the initials an item of id is filed by; false where it
+    // cannot be placed: its initials are not both capitals, or their chain
+    // already holds an item of id. Only a test: nothing is created.
+    bool SpotFor(std::string_view id, Initials& at) const {
+        return InitialsOf(id, at) && !ChainHoldsId(static_cast<const ItemT*>(index_.Chain(root_, at)), id.data());
     }
 
     // Links item, whose spot at is, into its chain, creating nodes and
@@ -70,8 +67,8 @@ void* Generator::BuildStruct(int nItems, SeedReader& seeds) {
         int rejectedInARow = 0;
         for (int placed = 0; placed < nItems;) {
             const std::string_view id = DrawName();
-            const std::optional<Initials> spot = structure.SpotFor(id);
-            if (!spot) {
+            Initials spot{};
+            if (!structure.SpotFor(id, spot)) {
                 // Dropped before an item is built for it, but its code is
                 // drawn all the same, so that every placed item has the code
                 // it would have if each draw had built its item.
@@ -80,7 +77,7 @@ void* Generator::BuildStruct(int nItems, SeedReader& seeds) {
                 continue;
             }
             OwnedItem<ItemT> item(BuildItem<ItemT>(CopyText(id), draws));
-            structure.Place(*spot, item);
+            structure.Place(spot, item);
             ++placed;
             rejectedInARow = 0;
         }

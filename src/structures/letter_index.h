@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string_view>
 #include <type_traits>
 
@@ -24,15 +23,18 @@ struct Initials {
     std::size_t second;
 };
 
-// The initials of id: its first character and the one after its first
-// space, where both are capitals A to Z.
-inline std::optional<Initials> InitialsOf(std::string_view id) {
+// Sets at to the initials of id, its first character and the one after its
+// first space, where both are capitals A to Z; false (at unset) otherwise.
+// (A result through an out-parameter: a returned std::optional was copied
+// through memory, a byte stored and read back wider, on every draw.)
+inline bool InitialsOf(std::string_view id, Initials& at) {
     const std::size_t space = id.find(' ');
-    if (id.empty() || space == std::string_view::npos || space + 1 == id.size()) return std::nullopt;
+    if (id.empty() || space == std::string_view::npos || space + 1 == id.size()) return false;
     const char first = id.front();
     const char second = id[space + 1];
-    if (!IsCapitalLetter(first) || !IsCapitalLetter(second)) return std::nullopt;
-    return Initials{static_cast<std::size_t>(first - 'A'), static_cast<std::size_t>(second - 'A')};
+    if (!IsCapitalLetter(first) || !IsCapitalLetter(second)) return false;
+    at = Initials{static_cast<std::size_t>(first - 'A'), static_cast<std::size_t>(second - 'A')};
+    return true;
 }
 
 template <int Kind>

@@ -68,20 +68,25 @@ TEST(PartialStructure, RefusesADuplicateAnywhereWithNothingChanged) {
     InFreshProcess(std::nullopt, [] {
         const std::vector<std::string> ids{"Alice Blue", "Anna Bell", "Amy Brown", "Ann Black"};
         lib::PartialStructure<lib::Shape<1>, Item3> structure;
+        lib::Initials spot{};
         for (const std::string& id : ids) {
-            const auto spot = structure.SpotFor(id);
-            ASSERT_TRUE(spot) << id;
+            ASSERT_TRUE(structure.SpotFor(id, spot)) << id;
+            EXPECT_EQ(spot.first, 0U);
+            EXPECT_EQ(spot.second, 1U);
             lib::OwnedItem<Item3> item(NewItem(id));
-            structure.Place(*spot, item);
+            structure.Place(spot, item);
             EXPECT_EQ(item, nullptr);
         }
         const std::mt19937 engine = lib::PlaceEngine<Item3>();
-        for (const std::string& id : ids) EXPECT_FALSE(structure.SpotFor(id)) << id << " accepted";
+        for (const std::string& id : ids) EXPECT_FALSE(structure.SpotFor(id, spot)) << id << " accepted";
         EXPECT_TRUE(SameState(lib::PlaceEngine<Item3>(), engine));
-        EXPECT_TRUE(structure.SpotFor("ALICE Blue")); // letter case matters
-        EXPECT_TRUE(structure.SpotFor("Alice Bluer"));
-        for (const char* unfiled : {"alice Blue", "Alice blue", "AliceBlue", "Alice ", ""})
-            EXPECT_FALSE(structure.SpotFor(unfiled)) << '"' << unfiled << '"';
+        EXPECT_TRUE(structure.SpotFor("ALICE Blue", spot)); // letter case matters
+        EXPECT_TRUE(structure.SpotFor("Alice Bluer", spot));
+        EXPECT_TRUE(structure.SpotFor("Zoe Yellow", spot));
+        EXPECT_EQ(spot.first, 25U);
+        EXPECT_EQ(spot.second, 24U);
+        for (const char* unfiled : {"alice Blue", "Alice blue", "AliceBlue", "Alice ", " Blue", ""})
+            EXPECT_FALSE(structure.SpotFor(unfiled, spot)) << '"' << unfiled << '"';
         GroupNode* root = structure.HandOver();
         EXPECT_EQ(Ids(static_cast<const Item3*>(root->Letters->Items)).size(), ids.size());
         ReleaseStruct<1, Item3>(root);
