@@ -14,6 +14,7 @@
 #include "brindle/struct_kinds.hpp"
 #include "core/handout.h"
 #include "structures/letter_chain.h"
+#include "structures/null_slots.h"
 
 namespace brindle::lib {
 
@@ -48,9 +49,7 @@ public:
 
     // An empty structure's index; kind 3's root is its empty LetterTable.
     LetterIndex() {
-        if constexpr (!TableRoot) {
-            for (auto& node : first_) node = nullptr;
-        }
+        if constexpr (!TableRoot) NullSlots(first_);
     }
     LetterIndex(const LetterIndex&) = delete;
     LetterIndex& operator=(const LetterIndex&) = delete;
@@ -83,7 +82,7 @@ public:
             if constexpr (LetterChains) {
                 return SecondNode(below, at)->Items;
             } else {
-                if (below == nullptr) below = NewParts<void*>(BrindleTableSlots);
+                if (below == nullptr) below = NewTable<void>();
                 return below[at.second];
             }
         }
@@ -103,9 +102,7 @@ private:
 
     static char Letter(std::size_t slot) { return static_cast<char>('A' + slot); }
 
-    void ClearRow(std::size_t first) {
-        for (LetterNode*& node : second_[first]) node = nullptr;
-    }
+    void ClearRow(std::size_t first) { NullSlots(second_[first]); }
 
     template <class Node>
     Node* FirstNode(Node*& root, std::size_t slot) {

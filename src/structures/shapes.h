@@ -9,6 +9,7 @@
 #include "brindle/struct_kinds.hpp"
 #include "core/handout.h"
 #include "structures/letter_index.h"
+#include "structures/null_slots.h"
 
 namespace brindle::lib {
 
@@ -21,7 +22,7 @@ struct Shape {
     // Kind 3 starts with its LetterTable, the others with an empty chain.
     static Root NewRoot() {
         if constexpr (KindEntry::First == FirstLevel::LetterTable) {
-            return NewParts<LetterNode*>(BrindleTableSlots);
+            return NewTable<LetterNode>();
         } else {
             return nullptr;
         }
