@@ -147,7 +147,10 @@ public:
         : names_(std::move(names)), pick_(0, static_cast<std::int32_t>(names_.size()) - 1),
           seconds_(std::move(seconds)) {}
 
-    const std::string& DrawName() { return names_[static_cast<std::size_t>(pick_(nameEngine_))]; }
+    // The next name drawn, by its number among the names.
+    std::size_t DrawNameNumber() { return static_cast<std::size_t>(pick_(nameEngine_)); }
+    const std::string& Name(std::size_t number) const { return names_[number]; }
+    const std::string& DrawName() { return Name(DrawNameNumber()); }
 
     // The code of a draw, whether it builds an item or not.
     std::uint32_t DrawCode() {

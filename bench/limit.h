@@ -13,9 +13,9 @@
 //
 // Beside a structure the limit's items are filed into a structure of the
 // same kind and count by the library's own placement, which any build must
-// do too, and a draw that cannot be placed is dropped before its item is
-// built (its code drawn all the same): the two sides then differ in how
-// their items are made only.
+// do too, the space of each name known beforehand, and a draw that cannot be
+// placed is dropped before its item is built (its code drawn all the same):
+// the two sides then differ in how their items are made only.
 #pragma once
 
 #include <cstdint>
@@ -100,16 +100,18 @@ template <class Shape, class ItemT>
 class FiledLimit {
 public:
     FiledLimit(std::vector<std::string> names, int count)
-        : items_(std::move(names), LimitSeconds<ItemT>(static_cast<std::size_t>(count))), count_(count) {}
+        : spaces_(SpacesOf(names)), items_(std::move(names), LimitSeconds<ItemT>(static_cast<std::size_t>(count))),
+          count_(count) {}
 
     // items: a multiple of the count.
     void Build(int items) {
         for (int made = 0; made < items; made += count_) {
             lib::PartialStructure<Shape, ItemT> structure;
             for (int placed = 0; placed < count_;) {
-                const std::string& name = items_.DrawName();
+                const std::size_t number = items_.DrawNameNumber();
+                const std::string& name = items_.Name(number);
                 lib::Initials spot{};
-                if (!structure.SpotFor(name, spot)) {
+                if (!structure.SpotFor(name, spaces_[number], spot)) {
                     items_.DrawCode();
                     continue;
                 }
@@ -121,6 +123,13 @@ public:
     }
 
 private:
+    static std::vector<std::size_t> SpacesOf(const std::vector<std::string>& names) {
+        std::vector<std::size_t> spaces;
+        for (const std::string& name : names) spaces.push_back(name.find(' '));
+        return spaces;
+    }
+
+    std::vector<std::size_t> spaces_; // where each name's space is, known as the library's pool knows it
     LimitBuilder<ItemT> items_;
     int count_;
 };

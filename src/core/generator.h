@@ -3,9 +3,8 @@
 // items/, the structure builders in structures/.
 #pragma once
 
-#include <string_view>
-
 #include "core/codes.h"
+#include "core/name_pool.h"
 #include "core/owned_text.h"
 
 namespace brindle::lib {
@@ -38,7 +37,7 @@ public:
 
     // The drawable name NameEngine chooses next, in ColorPool itself (NUL
     // follows it there); the pool must hold one.
-    std::string_view DrawName();
+    PoolName DrawName();
 
     // A complete record of type ItemT that owns id, its calendar value drawn
     // with the next engine of draws; on failure everything allocated for it,

@@ -38,13 +38,13 @@ void LoadColors() {
     }
 }
 
-std::string_view Generator::DrawName() {
-    return ColorPool.Drawable(static_cast<std::size_t>(NameDistribution(NameEngine)));
+PoolName Generator::DrawName() {
+    return ColorPool.DrawableName(static_cast<std::size_t>(NameDistribution(NameEngine)));
 }
 
 OwnedText Generator::RandomId() {
     if (ColorPool.DrawableCount() == 0) throw Failure(message::NoDrawableId);
-    return CopyText(DrawName());
+    return CopyText(DrawName().text);
 }
 
 } // namespace brindle::lib

@@ -1,5 +1,6 @@
 #include "core/name_pool.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -30,12 +31,16 @@ constexpr std::size_t DistinctLimit = static_cast<std::size_t>(MaxItemCount);
 void NamePool::Add(std::string_view name) {
     ++count_;
     if (!IsTwoWordName(name)) return;
-    const auto [position, room] = text_.Grow(name.size() + 1);
+    // The byte before the name holds where its space is, the NUL after it
+    // ends it.
+    const auto [before, room] = text_.Grow(name.size() + 2);
+    const std::size_t position = before + 1;
     // Positions are kept in 32 bits: a list of more drawable characters than
     // that cannot be held.
     if (position >= positionLimit_) throw Failure(message::TooManyNames);
-    std::memcpy(room, name.data(), name.size());
-    room[name.size()] = '\0';
+    room[0] = static_cast<char>(std::min<std::size_t>(name.find(' '), SpaceNotKept));
+    std::memcpy(room + 1, name.data(), name.size());
+    room[name.size() + 1] = '\0';
     *starts_.Grow(1).second = static_cast<std::uint32_t>(position);
     ++drawableCount_;
     distinct_.reset();
@@ -46,16 +51,23 @@ void NamePool::Trim() {
     starts_.Trim();
 }
 
-std::string_view NamePool::Drawable(std::size_t k) const {
+PoolName NamePool::DrawableName(std::size_t k) const {
     const std::uint32_t start = *starts_.At(k);
-    // The next name starts right after this one's NUL, unless it opened a
-    // new chunk of the text: its start gives the length without a search.
-    if (k + 1 < drawableCount_) {
-        const std::uint32_t next = *starts_.At(k + 1);
-        if (next / TextChunk == start / TextChunk) return {TextAt(start), next - start - 1};
+    const char* text = TextAt(start);
+    const auto kept = static_cast<unsigned char>(text[-1]);
+    // The next name starts right after this one's NUL and its own space's
+    // byte, unless it opened a new chunk of the text: its start gives the
+    // length without a search.
+    std::string_view name;
+    if (k + 1 < drawableCount_ && *starts_.At(k + 1) / TextChunk == start / TextChunk) {
+        name = std::string_view(text, *starts_.At(k + 1) - start - 2);
+    } else {
+        name = text;
     }
-    return TextAt(start);
+    return {name, kept == SpaceNotKept ? name.find(' ') : kept};
 }
+
+std::string_view NamePool::Drawable(std::size_t k) const { return DrawableName(k).text; }
 
 std::size_t NamePool::DistinctDrawableCount() {
     if (distinct_) return *distinct_;

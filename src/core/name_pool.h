@@ -14,13 +14,21 @@
 
 namespace brindle::lib {
 
+// A drawable name in the pool, NUL-terminated there, and where its one space
+// is.
+struct PoolName {
+    std::string_view text;
+    std::size_t space;
+};
+
 // Held compactly: the characters of the drawable names one after the other,
-// each followed by a NUL, and a table of where each starts. A name that can
-// never be drawn is counted and not kept.
+// each after a byte telling where its space is and followed by a NUL, and a
+// table of where each starts. A name that can never be drawn is counted and
+// not kept.
 class NamePool : public NameSink {
 public:
     // Names start at 32-bit positions of the text, below positionLimit: the
-    // drawable names, a byte more each, take at most 4 GiB (a little less
+    // drawable names, two bytes more each, take at most 4 GiB (a little less
     // where a name does not fit at the end of a chunk of the text).
     explicit NamePool(std::uint64_t positionLimit = std::numeric_limits<std::uint32_t>::max())
         : positionLimit_(positionLimit) {}
@@ -38,6 +46,7 @@ public:
     // The drawable names in file order, a name listed twice counting twice.
     std::size_t DrawableCount() const { return drawableCount_; }
     std::string_view Drawable(std::size_t k) const;
+    PoolName DrawableName(std::size_t k) const;
 
     // How many different texts are among the drawable names, counting no
     // further than MaxItemCount: a structure asks only whether there are
@@ -49,6 +58,8 @@ private:
     const char* TextAt(std::uint32_t position) const { return text_.At(position); }
 
     static constexpr std::size_t TextChunk = 256 * 1024;
+    // The byte of a name whose space lies this far in or further.
+    static constexpr std::size_t SpaceNotKept = 255;
 
     ChunkedStore<char, TextChunk> text_;
     ChunkedStore<std::uint32_t, 64 * 1024> starts_;

@@ -39,8 +39,12 @@ public:
     // Sets at to the initials an item of id is filed by; false where it
     // cannot be placed: its initials are not both capitals, or their chain
     // already holds an item of id. Only a test: nothing is created.
-    bool SpotFor(std::string_view id, Initials& at) const {
-        return InitialsOf(id, at) && !ChainHoldsId(static_cast<const ItemT*>(index_.Chain(root_, at)), id.data());
+    bool SpotFor(std::string_view id, Initials& at) const { return SpotFor(id, id.find(' '), at); }
+
+    // The same, where id's first space is known (npos for none).
+    bool SpotFor(std::string_view id, std::size_t space, Initials& at) const {
+        return InitialsOf(id, space, at) &&
+               !ChainHoldsId(static_cast<const ItemT*>(index_.Chain(root_, at)), id.data());
     }
 
     // Links item, whose spot at is, into its chain, creating nodes and
@@ -66,9 +70,9 @@ void* Generator::BuildStruct(int nItems, SeedReader& seeds) {
         CalendarDraws draws(nItems, seeds);
         int rejectedInARow = 0;
         for (int placed = 0; placed < nItems;) {
-            const std::string_view id = DrawName();
+            const PoolName name = DrawName();
             Initials spot{};
-            if (!structure.SpotFor(id, spot)) {
+            if (!structure.SpotFor(name.text, name.space, spot)) {
                 // Dropped before an item is built for it, but its code is
                 // drawn all the same, so that every placed item has the code
                 // it would have if each draw had built its item.
@@ -76,7 +80,7 @@ void* Generator::BuildStruct(int nItems, SeedReader& seeds) {
                 if (++rejectedInARow == MaxRejectedInARow) throw Failure(message::TooManyDuplicates);
                 continue;
             }
-            OwnedItem<ItemT> item(BuildItem<ItemT>(CopyText(id), draws));
+            OwnedItem<ItemT> item(BuildItem<ItemT>(CopyText(name.text), draws));
             structure.Place(spot, item);
             ++placed;
             rejectedInARow = 0;

@@ -28,15 +28,17 @@ struct Initials {
 // first space, where both are capitals A to Z; false (at unset) otherwise.
 // (A result through an out-parameter: a returned std::optional was copied
 // through memory, a byte stored and read back wider, on every draw.)
-inline bool InitialsOf(std::string_view id, Initials& at) {
-    const std::size_t space = id.find(' ');
-    if (id.empty() || space == std::string_view::npos || space + 1 == id.size()) return false;
+// space: where id's first space is (npos for none).
+inline bool InitialsOf(std::string_view id, std::size_t space, Initials& at) {
+    if (id.empty() || space == std::string_view::npos || space + 1 >= id.size()) return false;
     const char first = id.front();
     const char second = id[space + 1];
     if (!IsCapitalLetter(first) || !IsCapitalLetter(second)) return false;
     at = Initials{static_cast<std::size_t>(first - 'A'), static_cast<std::size_t>(second - 'A')};
     return true;
 }
+
+inline bool InitialsOf(std::string_view id, Initials& at) { return InitialsOf(id, id.find(' '), at); }
 
 template <int Kind>
 class LetterIndex {

@@ -27,6 +27,14 @@ TEST(NamePool, CountsDrawableAndDistinctNames) {
     EXPECT_EQ(pool.Drawable(1), "Sky Blue");
     EXPECT_EQ(pool.Drawable(4), "Sea Green");
     EXPECT_EQ(pool.DistinctDrawableCount(), 3U);
+    EXPECT_EQ(pool.DrawableName(1).space, 3U);
+
+    // A space too far in for the byte that keeps it is searched for.
+    const std::string far = "A" + std::string(299, 'a') + " Blue";
+    pool = PoolOf({far, "Alice Blue"});
+    EXPECT_EQ(pool.DrawableName(0).text, far);
+    EXPECT_EQ(pool.DrawableName(0).space, 300U);
+    EXPECT_EQ(pool.DrawableName(1).space, 5U);
 
     pool = PoolOf({"Red"});
     EXPECT_EQ(pool.DrawableCount(), 0U);
@@ -38,10 +46,10 @@ TEST(NamePool, CountsDrawableAndDistinctNames) {
 // this one 64 bytes.
 TEST(NamePool, AListBeyondWhatThePositionsReachIsTooLarge) {
     NamePool pool(64);
-    for (int k = 0; k < 6; ++k) pool.Add("Alice Blue"); // 66 bytes with their NULs
+    for (int k = 0; k < 6; ++k) pool.Add("Alice Blue"); // the last at byte 61, 72 bytes with their NULs and spaces' bytes
     pool.Add("Red");                                    // not drawable: takes no room
     try {
-        pool.Add("Sky Blue"); // would start at byte 66
+        pool.Add("Sky Blue"); // would start at byte 73
         ADD_FAILURE() << "a name past the last position was taken";
     } catch (const Failure& failure) {
         EXPECT_STREQ(failure.what(), "Too many names in \"Colors.txt\": the drawable ones take more than 4 GiB");
