@@ -66,9 +66,10 @@ inline std::uint32_t SpeculatedFirstOutput(std::uint32_t seed) noexcept {
 #pragma nounroll
 #endif
     for (std::uint32_t index = 2; index < mt19937::Shift; ++index) {
-        const std::uint32_t word = product + index;
-        changed |= word ^ product;
-        product = mt19937::SeedMultiplier * (word ^ (product >> 30));
+        const std::uint32_t before = product;
+        const std::uint32_t word = before + index;
+        product = mt19937::SeedMultiplier * (word ^ (before >> 30));
+        changed |= word ^ before;
     }
     std::uint32_t far = product + static_cast<std::uint32_t>(mt19937::Shift);
     if ((changed >> 30) != 0) {
