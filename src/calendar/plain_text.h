@@ -35,11 +35,13 @@ public:
     // Appends value in decimal, at least two digits with a leading zero
     // when pad is set. value must not be negative.
     PlainText& Number(std::int32_t value, bool pad = true) {
-        if (value >= 10 && value < 100) {
-            text_[length_++] = static_cast<char>('0' + value / 10);
-            text_[length_++] = static_cast<char>('0' + value % 10);
+        if (value < 100 && (pad || value >= 10)) {
+            // Two digits from a table: no branch on the value's size.
+            const char* pair = DigitPairs + 2 * value;
+            text_[length_] = pair[0];
+            text_[length_ + 1] = pair[1];
+            length_ += 2;
         } else if (value < 10) {
-            if (pad) text_[length_++] = '0';
             text_[length_++] = static_cast<char>('0' + value);
         } else {
             AppendLong(value);
@@ -53,6 +55,11 @@ public:
     }
 
 private:
+    // "00" to "99", the digits of every number below 100 two at a time.
+    static constexpr char DigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                         "4041424344454647484950515253545556575859606162636465666768697071727374757677"
+                                         "78798081828384858687888990919293949596979899";
+
     void AppendLong(std::int32_t value);
 
     char text_[Room]; // [0, length_) is set
