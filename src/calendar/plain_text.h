@@ -43,6 +43,9 @@ public:
             length_ += 2;
         } else if (value < 10) {
             text_[length_++] = static_cast<char>('0' + value);
+        } else if (value >= 1000 && value < 10000) {
+            // A year of four digits, as every drawn date's is.
+            Number(value / 100).Number(value % 100);
         } else {
             AppendLong(value);
         }
