@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -27,15 +26,6 @@ template <class T, class... Args>
 T* NewPart(Args&&... args) {
     static_assert(std::is_trivially_destructible_v<T>, "a handed-out part is a plain record");
     return new (AllocateHandoutBlock(sizeof(T))) T{std::forward<Args>(args)...};
-}
-
-// count value-initialised elements (zeros, null pointers).
-template <class T>
-T* NewParts(std::size_t count) {
-    static_assert(std::is_trivially_destructible_v<T>, "a handed-out part is a plain record");
-    T* parts = static_cast<T*>(AllocateHandoutArray(count * sizeof(T)));
-    std::uninitialized_value_construct_n(parts, count);
-    return parts;
 }
 
 // The release policy of brindle/release.hpp for parts the library still owns.

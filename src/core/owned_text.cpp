@@ -5,7 +5,8 @@
 namespace brindle::lib {
 
 OwnedText CopyText(std::string_view text) {
-    OwnedText copy(NewParts<char>(text.size() + 1));
+    // Not cleared first: every character is written.
+    OwnedText copy(static_cast<char*>(AllocateHandoutArray(text.size() + 1)));
     std::memcpy(copy.get(), text.data(), text.size());
     copy[text.size()] = '\0';
     return copy;
