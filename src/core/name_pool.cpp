@@ -51,22 +51,6 @@ void NamePool::Trim() {
     starts_.Trim();
 }
 
-PoolName NamePool::DrawableName(std::size_t k) const {
-    const std::uint32_t start = *starts_.At(k);
-    const char* text = TextAt(start);
-    const auto kept = static_cast<unsigned char>(text[-1]);
-    // The next name starts right after this one's NUL and its own space's
-    // byte, unless it opened a new chunk of the text: its start gives the
-    // length without a search.
-    std::string_view name;
-    if (k + 1 < drawableCount_ && *starts_.At(k + 1) / TextChunk == start / TextChunk) {
-        name = std::string_view(text, *starts_.At(k + 1) - start - 2);
-    } else {
-        name = text;
-    }
-    return {name, kept == SpaceNotKept ? name.find(' ') : kept};
-}
-
 std::string_view NamePool::Drawable(std::size_t k) const { return DrawableName(k).text; }
 
 std::size_t NamePool::DistinctDrawableCount() {

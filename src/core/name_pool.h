@@ -46,7 +46,23 @@ public:
     // The drawable names in file order, a name listed twice counting twice.
     std::size_t DrawableCount() const { return drawableCount_; }
     std::string_view Drawable(std::size_t k) const;
-    PoolName DrawableName(std::size_t k) const;
+
+    // Inline: every item of a structure takes one.
+    PoolName DrawableName(std::size_t k) const {
+        const std::uint32_t start = *starts_.At(k);
+        const char* text = TextAt(start);
+        const auto kept = static_cast<unsigned char>(text[-1]);
+        // The next name starts right after this one's NUL and its own
+        // space's byte, unless it opened a new chunk of the text: its start
+        // gives the length without a search.
+        std::string_view name;
+        if (k + 1 < drawableCount_ && *starts_.At(k + 1) / TextChunk == start / TextChunk) {
+            name = std::string_view(text, *starts_.At(k + 1) - start - 2);
+        } else {
+            name = text;
+        }
+        return {name, kept == SpaceNotKept ? name.find(' ') : kept};
+    }
 
     // How many different texts are among the drawable names, counting no
     // further than MaxItemCount: a structure asks only whether there are
