@@ -32,7 +32,8 @@ TEST(SideBySide, TheTestSeedsHoldSingleChainsThatCarry) {
 }
 
 TEST(SideBySide, AnyCountUpToAFullPassGivesTheStandardFirstOutputs) {
-    const std::vector<std::uint32_t> seeds = TestSeeds(100);
+    const std::vector<std::uint32_t> seeds = TestSeeds(static_cast<std::uint32_t>(2 * lib::SideBySideLanes));
+    ASSERT_GE(seeds.size(), 2 * lib::SideBySideLanes);
     for (std::size_t count = 0; count <= lib::SideBySideLanes; ++count) {
         std::uint32_t outputs[lib::SideBySideLanes + 1];
         outputs[count] = 0xdeadbeefU;
