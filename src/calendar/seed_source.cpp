@@ -15,42 +15,45 @@ constexpr char SystemToken[] = "getrandom";
 } // namespace
 
 SeedSource::SeedSource(const std::string& preferred) {
-    if (preferred == ProcessorToken && Open(Kind::Processor)) {
-        token_ = ProcessorToken;
-        return;
-    }
-    if ((preferred == ProcessorToken || preferred == SystemToken) && Open(Kind::System)) {
-        token_ = SystemToken;
-        return;
-    }
-    // Only the refusal of the token is caught (the standard library raises
-    // std::runtime_error for a token it does not know or a device the
-    // processor lacks); an allocation failure goes to the caller as it is.
-    if (preferred != ProcessorToken && preferred != SystemToken) {
-        try {
-            device_.emplace(preferred);
-            if (!ReadsStuck(*device_)) {
-                token_ = preferred;
-                return;
-            }
-        } catch (const std::runtime_error&) {
-        }
-        device_.reset();
-    }
+    const bool ours = preferred == ProcessorToken || preferred == SystemToken;
+    if (preferred == ProcessorToken && Open(Kind::Processor)) return;
+    if (ours && Open(Kind::System)) return;
+    if (!ours && OpenDevice(preferred)) return;
     device_.emplace();
     kind_ = Kind::Device;
     token_ = "default";
 }
 
 bool SeedSource::Open(Kind kind) {
-    kind_ = kind;
     if (kind == Kind::Processor) {
         if (!ProcessorHasRandom()) return false;
         std::uint32_t value = 0;
         auto read = [&] { return ReadProcessorRandom(&value, 1) == 1 ? value : 0U; };
-        return !ReadsStuck(read);
+        if (ReadsStuck(read)) return false;
+        token_ = ProcessorToken;
+    } else {
+        if (!SystemHasRandom()) return false;
+        token_ = SystemToken;
     }
-    return SystemHasRandom();
+    kind_ = kind;
+    return true;
+}
+
+bool SeedSource::OpenDevice(const std::string& token) {
+    // Only the refusal of the token is caught (the standard library raises
+    // std::runtime_error for a token it does not know or a device the
+    // processor lacks); an allocation failure goes to the caller as it is.
+    try {
+        device_.emplace(token);
+        if (!ReadsStuck(*device_)) {
+            kind_ = Kind::Device;
+            token_ = token;
+            return true;
+        }
+    } catch (const std::runtime_error&) {
+    }
+    device_.reset();
+    return false;
 }
 
 void SeedSource::Read(std::uint32_t* seeds, std::size_t count, std::size_t& read) {

@@ -39,7 +39,10 @@ public:
 private:
     enum class Kind { Processor, System, Device };
 
+    // Whether the processor's or the system's source serves; it is in use then.
     bool Open(Kind kind);
+    // Whether std::random_device serves with token; it is in use then.
+    bool OpenDevice(const std::string& token);
 
     Kind kind_ = Kind::Device;
     std::optional<std::random_device> device_; // in place: no allocation
