@@ -34,12 +34,15 @@ void FirstOutputs(const std::uint32_t* seeds, std::uint32_t* outputs, std::size_
     const std::size_t most = passes.words * passes.wordLanes;
     for (std::size_t start = 0; start < count; start += most) {
         const std::size_t here = std::min(most, count - start);
-        const std::size_t words = (here + passes.wordLanes - 1) / passes.wordLanes;
-        std::uint32_t lanes[SideBySideLanes];
-        std::uint32_t results[SideBySideLanes];
-        const std::size_t filled = words * passes.wordLanes;
+        // One seed past whole words runs beside them at no cost; more take
+        // a word of their own.
+        const bool oneMore = passes.withOneMore != nullptr && here > passes.wordLanes && here % passes.wordLanes == 1;
+        const std::size_t words = oneMore ? here / passes.wordLanes : (here + passes.wordLanes - 1) / passes.wordLanes;
+        const std::size_t filled = words * passes.wordLanes + (oneMore ? 1 : 0);
+        std::uint32_t lanes[SideBySideLanes + 1];
+        std::uint32_t results[SideBySideLanes + 1];
         for (std::size_t k = 0; k < filled; ++k) lanes[k] = seeds[start + (k < here ? k : 0)];
-        passes.fitted[words - 1](lanes, results);
+        (oneMore ? passes.withOneMore : passes.fitted)[words - 1](lanes, results);
         std::copy_n(results, here, outputs + start);
     }
 }

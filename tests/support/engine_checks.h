@@ -60,14 +60,18 @@ inline std::string PassMismatch(const std::vector<std::uint32_t>& seeds, int& se
         if (!passes.usable()) continue;
         ++setsRun;
         for (std::size_t words = 1; words <= passes.words; ++words) {
-            const std::size_t lanes = words * passes.wordLanes;
-            std::uint32_t outputs[lib::SideBySideLanes];
-            for (std::size_t start = 0; start + lanes <= seeds.size(); start += lanes) {
-                passes.fitted[words - 1](&seeds[start], outputs);
-                for (std::size_t lane = 0; lane < lanes; ++lane) {
-                    if (outputs[lane] == StandardFirst(seeds[start + lane])) continue;
-                    return std::string(passes.instructions) + ", " + std::to_string(lanes) + " lanes, seed " +
-                           std::to_string(seeds[start + lane]);
+            for (const std::size_t extra : {0U, 1U}) {
+                const lib::FirstOutputPassFunction* fitted = extra == 0 ? passes.fitted : passes.withOneMore;
+                if (fitted == nullptr) continue;
+                const std::size_t lanes = words * passes.wordLanes + extra;
+                std::uint32_t outputs[lib::SideBySideLanes + 1];
+                for (std::size_t start = 0; start + lanes <= seeds.size(); start += lanes) {
+                    fitted[words - 1](&seeds[start], outputs);
+                    for (std::size_t lane = 0; lane < lanes; ++lane) {
+                        if (outputs[lane] == StandardFirst(seeds[start + lane])) continue;
+                        return std::string(passes.instructions) + ", " + std::to_string(lanes) + " lanes, seed " +
+                               std::to_string(seeds[start + lane]);
+                    }
                 }
             }
         }

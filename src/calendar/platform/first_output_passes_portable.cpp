@@ -14,9 +14,10 @@ struct Plain {
 
 bool Always() noexcept { return true; }
 
-constexpr auto PlainPasses = FittedPasses<Plain, std::uint32_t>(std::make_index_sequence<MaxFittedWords>{});
+constexpr auto PlainPasses = FittedPasses<Plain, std::uint32_t, 0>(std::make_index_sequence<MaxFittedWords>{});
 
-const FirstOutputPasses Sets[] = {{"plain", 1, MaxFittedWords, PlainPasses.data(), Always}};
+// A word is one lane here: no lane more beside the words.
+const FirstOutputPasses Sets[] = {{"plain", 1, MaxFittedWords, PlainPasses.data(), nullptr, Always}};
 
 } // namespace
 

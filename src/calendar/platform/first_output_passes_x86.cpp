@@ -62,25 +62,32 @@ bool HasAvx2() noexcept {
     return __builtin_cpu_supports("avx2");
 }
 
-template <class Clone, class Word, std::size_t Words>
-constexpr auto Fitted = FittedPasses<Clone, Word>(std::make_index_sequence<Words>{});
+template <class Clone, class Word, std::size_t Extra = 0>
+constexpr auto Fitted = FittedPasses<Clone, Word, Extra>(std::make_index_sequence<MaxFittedWords>{});
 
-constexpr auto PlainPasses = Fitted<Plain, PlainWord, MaxFittedWords>;
-constexpr auto Sse2Passes = Fitted<Sse2, Lanes4, MaxFittedWords>;
-constexpr auto Sse41Passes = Fitted<Sse41, Lanes4, MaxFittedWords>;
-constexpr auto Avx2Passes = Fitted<Avx2, Lanes8, MaxFittedWords>;
+constexpr auto PlainPasses = Fitted<Plain, PlainWord>;
+constexpr auto PlainPassesAndOne = Fitted<Plain, PlainWord, 1>;
+constexpr auto Sse2Passes = Fitted<Sse2, Lanes4>;
+constexpr auto Sse2PassesAndOne = Fitted<Sse2, Lanes4, 1>;
+constexpr auto Sse41Passes = Fitted<Sse41, Lanes4>;
+constexpr auto Sse41PassesAndOne = Fitted<Sse41, Lanes4, 1>;
+constexpr auto Avx2Passes = Fitted<Avx2, Lanes8>;
+constexpr auto Avx2PassesAndOne = Fitted<Avx2, Lanes8, 1>;
 
-template <class Word, std::size_t Words>
-constexpr FirstOutputPasses Set(const char* instructions, const std::array<FirstOutputPassFunction, Words>& passes,
+using Passes = std::array<FirstOutputPassFunction, MaxFittedWords>;
+
+template <class Word>
+constexpr FirstOutputPasses Set(const char* instructions, const Passes& passes, const Passes& andOne,
                                 bool (*usable)() noexcept) {
-    return {instructions, sizeof(Word) / sizeof(std::uint32_t), Words, passes.data(), usable};
+    constexpr std::size_t Width = sizeof(Word) / sizeof(std::uint32_t);
+    return {instructions, Width, MaxFittedWords, passes.data(), Width > 1 ? andOne.data() : nullptr, usable};
 }
 
 const FirstOutputPasses Sets[] = {
-    Set<PlainWord>("plain", PlainPasses, Always),
-    Set<Lanes4>("sse2", Sse2Passes, HasSse2),
-    Set<Lanes4>("sse4.1", Sse41Passes, HasSse41),
-    Set<Lanes8>("avx2", Avx2Passes, HasAvx2),
+    Set<PlainWord>("plain", PlainPasses, PlainPassesAndOne, Always),
+    Set<Lanes4>("sse2", Sse2Passes, Sse2PassesAndOne, HasSse2),
+    Set<Lanes4>("sse4.1", Sse41Passes, Sse41PassesAndOne, HasSse41),
+    Set<Lanes8>("avx2", Avx2Passes, Avx2PassesAndOne, HasAvx2),
 };
 
 } // namespace
