@@ -87,8 +87,6 @@ public:
         return value;
     }
 
-    const std::string& Text(const char* name) const { return Get(name, Value::Type::String).text; }
-
 private:
     const Value& object_;
     std::string what_;
