@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,12 +71,14 @@ void ExpectPartsLikeTheLibrarys(int structKind, int itemType, void* original, vo
     const std::vector<Part> theirs = PartsOf(structKind, itemType, original);
     const std::vector<Part> ours = PartsOf(structKind, itemType, rebuilt);
     ASSERT_EQ(ours.size(), theirs.size());
+    std::set<const void*> blocks;
+    for (const Part& part : theirs) blocks.insert(part.block);
     for (std::size_t k = 0; k < ours.size(); ++k) {
         EXPECT_EQ(FormOf(ours[k].block), ours[k].form) << "part " << k;
         EXPECT_EQ(SizeOf(ours[k].block), ours[k].size) << "part " << k;
         EXPECT_EQ(FormOf(theirs[k].block), FormOf(ours[k].block)) << "part " << k;
         EXPECT_EQ(SizeOf(theirs[k].block), SizeOf(ours[k].block)) << "part " << k;
-        for (const Part& other : theirs) EXPECT_NE(other.block, ours[k].block) << "part " << k << " is shared";
+        EXPECT_EQ(blocks.count(ours[k].block), 0U) << "part " << k << " is shared";
     }
 }
 
