@@ -16,6 +16,9 @@ check_cmake_client() {
   grep -qx '10 items' "$work/walk.out" || fail "the example printed: $(cat "$work/walk.out")"
   (cd "$work" && ./remove_item) >"$work/remove.out" || fail "the checked removal failed: $(cat "$work/remove.out")"
   grep -q ': the structure is sound$' "$work/remove.out" || fail "the checked removal printed: $(cat "$work/remove.out")"
+  (cd "$work" && ./shrink_failure) >"$work/shrink.out" || fail "the kept failure failed: $(cat "$work/shrink.out")"
+  grep -q '^the smallest failing structure: 2 items: "\(.\)[^ ]* \(.\)[^"]*" "\1[^ ]* \2[^"]*"$' "$work/shrink.out" ||
+    fail "the kept failure printed: $(cat "$work/shrink.out")"
 }
 
 # check_pkg_config_client PCDIR VERSION WORK: the example's source built in
