@@ -4,7 +4,8 @@ small "Colors.txt", and checks one group of its behaviour.
 
 usage: viewer_check.py CASE VIEWER_COMMAND...
 CASE is one of: usage, library_errors, items, text, json, dot, replay,
-colors, colors_limits, colors_file, leftovers.
+colors, colors_limits, colors_file, leftovers, clock.
+BRINDLE_FAKE_CLOCK, for clock, is the library preloaded to set the clock.
 BRINDLE_EXPECTED_VERSION, when set, is the version --version must print.
 Exit status: 0 passed, 1 failed, 77 skipped (with the reason printed)."""
 
@@ -773,9 +774,44 @@ def case_leftovers(viewer):
             check(os.listdir(scratch) == [], f"{arguments} into a closed pipe left {os.listdir(scratch)}")
 
 
+# --- the clock past 2038 ----------------------------------------------------
+
+# A second past 19 January 2038, which a 32-bit time_t cannot hold.
+AFTER_2038 = 2_200_000_000
+
+
+def case_clock(viewer):
+    """Processes whose clock a preloaded library (BRINDLE_FAKE_CLOCK) sets past
+    2038: codes that agree between processes started in one second and differ
+    between two seconds, and drawn dates that stay in 2019."""
+    shim = os.environ.get("BRINDLE_FAKE_CLOCK")
+    if not shim:
+        print("BRINDLE_FAKE_CLOCK names no library that sets the clock: the clock is not checked")
+        return SKIP
+    # AddressSanitizer's runtime is then not the first library loaded, which
+    # works all the same.
+    asan_options = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
+
+    def draw(second):
+        environment = dict(os.environ, LD_PRELOAD=os.path.abspath(shim), BRINDLE_FAKE_SECONDS=str(second),
+                           ASAN_OPTIONS=asan_options)
+        text = Viewer(viewer.command, viewer.directory, environment).output("struct", "1", "6", "12").decode()
+        codes = re.findall(r"Code (\d+)", text)
+        years = set(re.findall(r"Year (-?\d+)", text))
+        check(len(codes) == 12, f"at second {second}: not 12 codes in {text!r}")
+        check(years == {"2019"}, f"at second {second}: dates of the years {sorted(years)}, not of 2019 alone")
+        return codes
+
+    first = draw(AFTER_2038)
+    check(draw(AFTER_2038) == first, "two processes started in one second past 2038 drew different codes: "
+          "the clock was not the one set")
+    check(draw(AFTER_2038 + 1) != first, "processes started in two seconds past 2038 drew the same codes")
+
+
 CASES = {"usage": case_usage, "library_errors": case_library_errors, "items": case_items, "text": case_text,
-         "json": case_json, "dot": case_dot, "replay": case_replay, "colors": case_colors, "colors_limits": case_colors_limits,
-         "colors_file": case_colors_file, "leftovers": case_leftovers}
+         "json": case_json, "dot": case_dot, "replay": case_replay, "colors": case_colors,
+         "colors_limits": case_colors_limits, "colors_file": case_colors_file, "leftovers": case_leftovers,
+         "clock": case_clock}
 
 
 def main():
