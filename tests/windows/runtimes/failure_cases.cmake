@@ -15,12 +15,12 @@ else()
 endif()
 set(toolchain_dlls "")
 foreach(dll ${shared_libgcc} libstdc++-6.dll libwinpthread-1.dll)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll} OUTPUT_VARIABLE path
+  execute_process(COMMAND ${target_driver} -print-file-name=${dll} OUTPUT_VARIABLE path
     OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(IS_ABSOLUTE "${path}" AND EXISTS "${path}")
     list(APPEND toolchain_dlls ${path})
   elseif(NOT dll STREQUAL libwinpthread-1.dll)
-    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not have ${dll}")
+    message(FATAL_ERROR "${target_driver} does not have ${dll}")
   endif()
 endforeach()
 
