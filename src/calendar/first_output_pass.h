@@ -43,7 +43,12 @@ template <class Word, std::size_t Lanes>
     std::uint32_t tailWord = tailSeed;
     mt19937::SeedNext(tailWord, 1U);
     const std::uint32_t tailSecond = tailWord;
-    // Unrolled, so that the words stay in registers from step to step.
+    // Unrolled, so that the words stay in registers from step to step; the
+    // steps themselves not: Clang's unrolled steps would add the index in
+    // two instructions, one more on each lane's chain of dependent steps.
+#if defined(__clang__)
+#pragma clang loop unroll(disable)
+#endif
     for (std::uint32_t index = 2; index <= mt19937::Shift; ++index) {
 #pragma GCC unroll 16
         for (std::size_t k = 0; k < Count; ++k) mt19937::SeedNext(word[k], index);
@@ -76,9 +81,9 @@ inline std::uint32_t SpeculatedFirstOutput(std::uint32_t seed) noexcept {
     mt19937::SeedNext(second, 1U);
     std::uint32_t product = mt19937::SeedMultiplier * (second ^ (second >> 30));
     std::uint32_t changed = 0; // bits any add changed in its product
-    // Not unrolled: Clang's unrolled loop adds each index in two steps.
+    // Not unrolled, as in the passes above.
 #if defined(__clang__)
-#pragma nounroll
+#pragma clang loop unroll(disable)
 #endif
     for (std::uint32_t index = 2; index < mt19937::Shift; ++index) {
         const std::uint32_t before = product;
