@@ -36,16 +36,13 @@ public:
     // when pad is set. value must not be negative.
     PlainText& Number(std::int32_t value, bool pad = true) {
         if (value < 100 && (pad || value >= 10)) {
-            // Two digits from a table: no branch on the value's size.
-            const char* pair = DigitPairs + 2 * value;
-            text_[length_] = pair[0];
-            text_[length_ + 1] = pair[1];
-            length_ += 2;
+            AppendPair(value);
         } else if (value < 10) {
             text_[length_++] = static_cast<char>('0' + value);
         } else if (value >= 1000 && value < 10000) {
             // A year of four digits, as every drawn date's is.
-            Number(value / 100).Number(value % 100);
+            AppendPair(value / 100);
+            AppendPair(value % 100);
         } else {
             AppendLong(value);
         }
@@ -62,6 +59,14 @@ private:
     static constexpr char DigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                          "4041424344454647484950515253545556575859606162636465666768697071727374757677"
                                          "78798081828384858687888990919293949596979899";
+
+    // Two digits from the table: no branch on the value's size.
+    void AppendPair(std::int32_t value) {
+        const char* pair = DigitPairs + 2 * value;
+        text_[length_] = pair[0];
+        text_[length_ + 1] = pair[1];
+        length_ += 2;
+    }
 
     void AppendLong(std::int32_t value);
 

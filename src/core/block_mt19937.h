@@ -5,7 +5,6 @@
 // every item's cost.
 #pragma once
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <random>
@@ -59,6 +58,9 @@ inline double std::generate_canonical<double, 53, brindle::lib::BlockMt19937>(br
     double sum = static_cast<double>(engine() - brindle::lib::BlockMt19937::min());
     sum += static_cast<double>(engine() - brindle::lib::BlockMt19937::min()) * range;
     const double canonical = sum / (range * range);
-    return canonical >= 1.0 ? std::nextafter(1.0, 0.0) : canonical;
+    // std::nextafter(1.0, 0.0), written out: a call of it kept Clang from
+    // inlining the draw into the normal distribution.
+    constexpr double belowOne = 0x1.fffffffffffffp-1;
+    return canonical >= 1.0 ? belowOne : canonical;
 }
 #endif
