@@ -334,7 +334,7 @@ void RatioReporter::PrintItemRatios(std::ostream& out) {
 
 void RatioReporter::PrintAllocations(std::ostream& out) {
     out << "\nAllocations per item in structures of 100 items, owned by the structure (items, nodes,\n"
-        << "tables) + short-lived (mostly the items of duplicate draws, built and dropped):\n\n"
+        << "tables) + short-lived (none expected: a duplicate draw is dropped before its item is built):\n\n"
         << StructTableHeader();
     for (const int type : StructItemTypes) {
         out << "| " << type;
