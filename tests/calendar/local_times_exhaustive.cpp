@@ -12,11 +12,13 @@
 #include "calendar/local_clock.h"
 #include "calendar/local_times.h"
 #include "calendar/local_zone.h"
+#include "support/compiled_zones.h"
 #include "zone_scope.h"
 
 namespace brindle::lib {
 namespace {
 
+using testing::CompiledZones;
 using testing::ZoneScope;
 
 struct ZoneCase {
@@ -26,19 +28,17 @@ struct ZoneCase {
 
 void PrintTo(const ZoneCase& c, std::ostream* out) { *out << "TZ \"" << c.zone << '"'; }
 
-class EverySecond : public ::testing::TestWithParam<ZoneCase> {};
-
-TEST_P(EverySecond, TableGivesWhatTheCLibraryGives) {
-    const ZoneCase& c = GetParam();
-    ZoneScope scope(c.zone);
+// The table against the C library in the zone TZ names.
+void ExpectEverySecondAsTheCLibrary(const std::string& tz, bool tabled) {
+    ZoneScope scope(tz);
     LocalZone zone;
-    const std::uint64_t key = zone.Follow();
+    zone.Follow();
     LocalTimes times(FirstDate, LastDate);
     // The seconds of the table and a day beyond it either way.
     const std::int64_t from = 1546300800 - 2 * 86400, to = 1577836800 + 2 * 86400;
     int mismatches = 0;
     for (std::int64_t t = from; t <= to && mismatches < 5; ++t) {
-        const std::tm table = times.Convert(t, key);
+        const std::tm table = times.Convert(t, zone);
         const std::tm c_library = LocalFromSeconds(t);
         if (table.tm_year == c_library.tm_year && table.tm_mon == c_library.tm_mon &&
             table.tm_mday == c_library.tm_mday && table.tm_hour == c_library.tm_hour &&
@@ -51,14 +51,17 @@ TEST_P(EverySecond, TableGivesWhatTheCLibraryGives) {
                       << c_library.tm_mday << ' ' << c_library.tm_hour << ':' << c_library.tm_min << ':'
                       << c_library.tm_sec;
     }
-    EXPECT_EQ(times.FromTableNow(), c.tabled);
+    EXPECT_EQ(times.FromTableNow(), tabled);
 }
+
+class EverySecond : public ::testing::TestWithParam<ZoneCase> {};
+
+TEST_P(EverySecond, TableGivesWhatTheCLibraryGives) { ExpectEverySecondAsTheCLibrary(GetParam().zone, GetParam().tabled); }
 
 // Zone files with daylight-saving time of an hour, of half an hour (Lord
 // Howe), at a quarter-hour offset (Chatham), negative (Dublin's winter time,
 // Casablanca's Ramadan) and with leap seconds counted (right/); rules of
-// their own; changes close together or hidden between two looks, which the
-// table leaves to the C library.
+// their own, changes close together or between two looks among them.
 const ZoneCase Zones[] = {
     {"Europe/Berlin", true},
     {"Australia/Lord_Howe", true},
@@ -71,8 +74,8 @@ const ZoneCase Zones[] = {
     {"CET-1CEST,M3.5.0,M10.5.0/3", true},
     {"XST-1XDT-3,J365/22,J1/5", true},
     {"", true},
-    {"AST-1ADT,J100/1,J100/2:30", false},   // half an hour of daylight-saving time
-    {"BST-1BDT,J200/1,J200/1:10", false},   // ten minutes of it, between two looks
+    {"AST-1ADT,J100/1,J100/2:30", true},   // half an hour of daylight-saving time
+    {"BST-1BDT,J200/1,J200/1:10", true},   // ten minutes of it, between two looks
 };
 
 INSTANTIATE_TEST_SUITE_P(Zones, EverySecond, ::testing::ValuesIn(Zones), [](const auto& info) {
@@ -82,6 +85,23 @@ INSTANTIATE_TEST_SUITE_P(Zones, EverySecond, ::testing::ValuesIn(Zones), [](cons
     }
     return name;
 });
+
+// Zones compiled by zic: seven minutes an hour ahead at midday and at the
+// year's end, 30 hours ahead; a leap second on 1 February, which the table
+// leaves to the C library.
+class EverySecondOfACompiledZone : public ::testing::TestWithParam<ZoneCase> {};
+
+TEST_P(EverySecondOfACompiledZone, TableGivesWhatTheCLibraryGives) {
+    if (const auto why = CompiledZones::WhyNot()) GTEST_SKIP() << *why;
+    const bool leap = std::string(GetParam().zone) == "R/Leap";
+    const CompiledZones zones({leap ? "leap.zi" : "excursions.zi", "far.zi"}, leap ? "leap-seconds" : "");
+    ExpectEverySecondAsTheCLibrary(zones.Path(GetParam().zone), GetParam().tabled);
+}
+
+const ZoneCase CompiledZoneCases[] = {{"R/Noon", true}, {"R/YearEnd", true}, {"R/East30", true}, {"R/Leap", false}};
+
+INSTANTIATE_TEST_SUITE_P(Zones, EverySecondOfACompiledZone, ::testing::ValuesIn(CompiledZoneCases),
+                         [](const auto& info) { return std::string(info.param.zone).substr(2); });
 
 } // namespace
 } // namespace brindle::lib
