@@ -14,9 +14,20 @@ std::uint64_t LocalZone::Follow() {
         const std::size_t length = std::strlen(zone);
         const bool same = textKept_ && length < TextRoom && std::memcmp(zone, text_, length + 1) == 0;
         // A zone file is read again once the program had the C library load
-        // another zone: under TZ unset this is noticed by Settle's description.
-        const bool loadedBehind = !unsetLoaded_ && !fromText_ && !(LoadedZone() == settled_);
-        if (!same || unsetLoaded_ || loadedBehind) {
+        // another zone (it describes another than the last call left).
+        bool again = !same || unsetLoaded_ || (!fromText_ && !(LoadedZone() == settled_));
+        if (!same) replaced_ = false;
+        // Once the file was replaced, the C library may read it again behind
+        // the library's back: followed from then on as the system's zone is.
+        if (!again && !fromText_) {
+            const std::int64_t now = CurrentSeconds();
+            if (now != lookedAt_) {
+                lookedAt_ = now;
+                replaced_ = replaced_ || !StillTheFile(source_);
+                again = replaced_;
+            }
+        }
+        if (again) {
             LoadSetUnderNewKey();
             textKept_ = length < TextRoom;
             if (textKept_) std::memcpy(text_, zone, length + 1);
@@ -42,6 +53,7 @@ std::uint64_t LocalZone::BeforeLoadingConversion() {
 
 void LocalZone::LoadSetUnderNewKey() {
     source_ = ZoneSourceNow(); // before the C library looks at the file
+    lookedAt_ = CurrentSeconds();
     LoadZoneOfTz();
     ++key_;
     refollowed_ = false;

@@ -49,7 +49,8 @@ public:
     // the text, and for a zone read from a file also when the C library
     // describes another zone than it did when the last call ended: the
     // program loaded one itself, so the C library reads the file again, and
-    // it may have been replaced since.
+    // it may have been replaced since. The file is looked at once a second;
+    // once it was replaced, the key changes every second, as with TZ unset.
     //
     // With TZ unset, loading the system's zone looks at its file (a system
     // call), too dear for every call: it is loaded again when the last load
@@ -105,6 +106,8 @@ private:
     ZoneSource source_; // of the last load under a new key
     bool fromText_ = false; // the zone is the TZ text alone, no file
     bool refollowed_ = false; // the key was made by Refollow
+    bool replaced_ = false;   // TZ's file was replaced while TZ named it
+    std::int64_t lookedAt_ = 0; // when TZ's file was last looked at
     std::uint64_t modelKey_ = 0;
     bool modelMade_ = false;
     bool modelValid_ = false;

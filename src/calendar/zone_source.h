@@ -27,6 +27,9 @@ struct ZoneSource {
 // What the C library loads under TZ as it is now; taken right before it loads.
 ZoneSource ZoneSourceNow();
 
+// Whether source's file is still the one it was (or still missing).
+bool StillTheFile(const ZoneSource& source);
+
 // The zone's model over the seconds that can show a wall clock from
 // firstWall to lastWall, read from source while the file is still what it
 // was when source was taken; false when it cannot be made.

@@ -215,5 +215,39 @@ TEST_F(ZicZones, AReplacedZoneFileIsFollowedOnceTheCLibraryReadsIt) {
     });
 }
 
+// The same, but the program also has the C library load the file again
+// itself, and the new zone is described exactly as the old one: nothing
+// tells the library at its next call, yet within a second it follows the
+// replaced file.
+TEST_F(ZicZones, AReplacedZoneFileIsFollowedWithinASecondWhateverTheProgramLoads) {
+    const CompiledZones zones({"same-description.zi"});
+    const std::string before = zones.Path("R/Ahead14"), after = zones.Path("R/Gap14");
+    InFreshProcess("Navy Blue\n", [&] {
+        const fs::path zone = fs::current_path() / "zone";
+        const auto replace = [&zone](const std::string& by) {
+            fs::copy_file(by, zone.string() + ".new", fs::copy_options::overwrite_existing);
+            fs::rename(zone.string() + ".new", zone);
+            setenv("TZ", "UTC", 1);
+            tzset();
+            setenv("TZ", zone.c_str(), 1);
+            tzset();
+        };
+        replace(before);
+        for (int k = 0; k < 40000; ++k) ReleaseItem(3, GetItem(3, nullptr)); // the table is made
+        replace(after);
+        const std::time_t replacedAt = std::time(nullptr);
+        while (std::time(nullptr) == replacedAt) {
+        }
+        int skipped = 0;
+        for (int k = 0; k < 3000; ++k) {
+            void* item = GetItem(3, nullptr);
+            ASSERT_NE(item, nullptr);
+            skipped += CalendarOf(3, item).first == 13;
+            ReleaseItem(3, item);
+        }
+        EXPECT_EQ(skipped, 0) << "times of the hour the new zone skips";
+    });
+}
+
 } // namespace
 } // namespace brindle::testing

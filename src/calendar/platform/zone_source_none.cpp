@@ -7,6 +7,8 @@ namespace brindle::lib {
 
 ZoneSource ZoneSourceNow() { return {}; }
 
+bool StillTheFile(const ZoneSource&) { return true; }
+
 bool ReadZoneModel(const ZoneSource&, std::int64_t, std::int64_t, ZoneModel&) { return false; }
 
 bool SearchSeesEveryChange() { return true; }

@@ -107,6 +107,15 @@ ZoneSource ZoneSourceNow() {
     return source;
 }
 
+bool StillTheFile(const ZoneSource& source) {
+    if (!source.known || source.path[0] == '\0') return true;
+    struct stat status {};
+    if (stat(source.path, &status) != 0) return !source.filePresent && (errno == ENOENT || errno == ENOTDIR);
+    std::uint64_t identity[6];
+    IdentityOf(status, identity);
+    return source.filePresent && std::memcmp(identity, source.identity, sizeof identity) == 0;
+}
+
 bool ReadZoneModel(const ZoneSource& source, std::int64_t firstWall, std::int64_t lastWall, ZoneModel& model) {
     // A set-user-ID program's C library reads only some of the files.
     if (!source.known || getauxval(AT_SECURE) != 0) return false;
