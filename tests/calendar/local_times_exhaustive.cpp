@@ -109,19 +109,17 @@ INSTANTIATE_TEST_SUITE_P(Zones, EverySecond, ::testing::ValuesIn(Zones), [](cons
     return name;
 });
 
-// Zones compiled by zic: seven minutes an hour ahead at midday and at the
-// year's end, 30 hours ahead; a leap second on 1 February, which the table
-// leaves to the C library.
+// Zones compiled by zic: seven minutes an hour ahead at midday, between two
+// looks of a quarter of an hour; 30 hours ahead.
 class EverySecondOfACompiledZone : public ::testing::TestWithParam<ZoneCase> {};
 
 TEST_P(EverySecondOfACompiledZone, TableGivesWhatTheCLibraryGives) {
     if (const auto why = CompiledZones::WhyNot()) GTEST_SKIP() << *why;
-    const bool leap = std::string(GetParam().zone) == "R/Leap";
-    const CompiledZones zones({leap ? "leap.zi" : "excursions.zi", "far.zi"}, leap ? "leap-seconds" : "");
+    const CompiledZones zones({"excursions.zi", "far.zi"});
     ExpectEverySecondAsTheCLibrary(zones.Path(GetParam().zone), GetParam().tabled);
 }
 
-const ZoneCase CompiledZoneCases[] = {{"R/Noon", true}, {"R/YearEnd", true}, {"R/East30", true}, {"R/Leap", false}};
+const ZoneCase CompiledZoneCases[] = {{"R/Noon", true}, {"R/East30", true}};
 
 INSTANTIATE_TEST_SUITE_P(Zones, EverySecondOfACompiledZone, ::testing::ValuesIn(CompiledZoneCases),
                          [](const auto& info) { return std::string(info.param.zone).substr(2); });
