@@ -45,6 +45,11 @@ has_cmake_package() {
 # The libraries the tests and the benchmarks build against.
 ensure_googletest() { ensure_installed "has_cmake_package GTest" libgtest-dev libgmock-dev; }
 ensure_benchmark() { ensure_installed "has_cmake_package benchmark" libbenchmark-dev; }
+# zic, which the calendar tests compile their zones with (Debian's libc-bin).
+ensure_zic() {
+  ensure_installed "command -v zic || [ -x /usr/sbin/zic ]" libc-bin ||
+    echo "zic missing: the tests of compiled zones report themselves skipped"
+}
 
 # What the sanitizer builds run with: leaks found, and every report fatal.
 export_sanitizer_options() {

@@ -10,6 +10,7 @@ cd "$(dirname "$0")/../.."
 . scripts/lib.sh
 ensure_packages clang++ clang || { echo "skipped: clang (package clang) is missing and cannot be installed"; exit $SKIP; }
 ensure_googletest || { echo "skipped: GoogleTest missing: the tests cannot be built"; exit $SKIP; }
+ensure_zic
 ensure_benchmark || { echo "skipped: Google Benchmark missing: the benchmarks cannot be built"; exit $SKIP; }
 ensure_packages python3 python3 || echo "python3 missing: the viewer checks report themselves skipped"
 ensure_packages gdb gdb || echo "gdb missing: the debugger views' gdb test reports itself skipped"

@@ -34,6 +34,7 @@ all_installed() {
 ensure_installed "[ -f /usr/src/googletest/CMakeLists.txt ]" googletest ||
   { echo "skipped: GoogleTest's source (package googletest) is missing and cannot be installed"; exit "$SKIP"; }
 ensure_packages python3 python3 || echo "python3 missing: the viewer checks report themselves skipped"
+ensure_zic
 ensure_packages file file || fail "file (package file), which tells the archive's binaries apart, cannot be installed"
 ensure_packages gdb gdb || echo "gdb missing: the 32-bit debugger views' gdb test reports itself skipped"
 ensure_packages lldb lldb || echo "lldb missing: the 32-bit debugger views' lldb test reports itself skipped"
