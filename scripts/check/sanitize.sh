@@ -10,4 +10,5 @@ ensure_packages lldb lldb || echo "lldb missing: the debugger views' lldb test r
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 configure_and_build sanitize
+ensure_ide_adapters build/sanitize || echo "the IDE adapters are missing: their tests report themselves skipped"
 ctest --preset sanitize -j "$(jobs)"
