@@ -2,6 +2,8 @@
 # what the program says and nothing is written twice:
 #   cmake -DVIEWER=path/to/brindle -DVERSION=x.y.z -DSUMMARY=text
 #         -DOUTPUT=path/brindle.1 -P BrindleManPage.cmake
+# (VIEWER a list where the viewer runs under an emulator: the emulator's
+# command, then the viewer.)
 # The help's first paragraph (the usage lines) becomes the synopsis, the rest
 # the description, both as they stand (the description from the left margin,
 # since the help's lines fill 80 columns); OUTPUT.gz beside OUTPUT is what gets

@@ -6,7 +6,21 @@ set(missing_libraries "")
 set(left_out "")
 set(missing_packages "")
 set(off_options "")
-if(BRINDLE_BUILD_TESTS AND NOT WIN32)
+
+# A cross build finds no GoogleTest built for its target: BRINDLE_GOOGLETEST_SOURCE
+# names GoogleTest's source (Debian's package googletest puts it in
+# /usr/src/googletest), which is then built with the tests, for the target.
+set(BRINDLE_GOOGLETEST_SOURCE "" CACHE PATH
+  "GoogleTest's source folder, built with the tests in place of an installed GoogleTest (for cross builds)")
+if(BRINDLE_BUILD_TESTS AND NOT WIN32 AND BRINDLE_GOOGLETEST_SOURCE)
+  if(NOT EXISTS ${BRINDLE_GOOGLETEST_SOURCE}/CMakeLists.txt)
+    message(FATAL_ERROR "BRINDLE_GOOGLETEST_SOURCE: ${BRINDLE_GOOGLETEST_SOURCE} holds no GoogleTest source "
+      "(on Debian: apt-get install googletest, which puts it in /usr/src/googletest)")
+  endif()
+  set(BUILD_GMOCK OFF CACHE BOOL "GoogleTest's mocks, which Brindle's tests do not use")
+  set(INSTALL_GTEST OFF CACHE BOOL "Installs GoogleTest with Brindle")
+  add_subdirectory(${BRINDLE_GOOGLETEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+elseif(BRINDLE_BUILD_TESTS AND NOT WIN32)
   find_package(GTest QUIET)
   if(NOT GTest_FOUND)
     set(BRINDLE_BUILD_TESTS OFF)

@@ -1,21 +1,33 @@
 # shellcheck shell=bash
-# Shared by the stages that check an installed Brindle (install, package):
-# using it as a user's program does. Each check ends the stage through the
-# caller's fail function.
+# Shared by the stages that check an installed Brindle (install, package,
+# linux-targets): using it as a user's program does. Each check ends the
+# stage through the caller's fail function.
+
+# A Brindle built for another target: the toolchain file its clients are
+# built with and the command its programs run under (split into words).
+# Both empty for this machine's own.
+client_toolchain=${client_toolchain:-}
+client_emulator=${client_emulator:-}
 
 # check_cmake_client PREFIX WORK: examples/ configured with find_package
 # against the Brindle under PREFIX, built in WORK and run there.
 check_cmake_client() {
   local prefix=$1 work=$2
   cmake -S examples -B "$work" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" \
+    ${client_toolchain:+"-DCMAKE_TOOLCHAIN_FILE=$client_toolchain"} \
     >"$work.log" 2>&1 || fail "the example does not configure against $prefix: $(cat "$work.log")"
   grep -q "^Brindle_DIR:PATH=$prefix/" "$work/CMakeCache.txt" ||
     fail "find_package took $(grep '^Brindle_DIR' "$work/CMakeCache.txt"), not the package under $prefix"
   cmake --build "$work" >"$work.log" 2>&1 || fail "the example does not build against $prefix: $(cat "$work.log")"
-  (cd "$work" && ./walk_structure) >"$work/walk.out" || fail "the example failed: $(cat "$work/walk.out")"
+  # shellcheck disable=SC2086 # the emulator's command splits into words
+  (cd "$work" && $client_emulator ./walk_structure) >"$work/walk.out" || fail "the example failed: $(cat "$work/walk.out")"
   grep -qx '10 items' "$work/walk.out" || fail "the example printed: $(cat "$work/walk.out")"
-  (cd "$work" && ./remove_item) >"$work/remove.out" || fail "the checked removal failed: $(cat "$work/remove.out")"
+  # shellcheck disable=SC2086
+  (cd "$work" && $client_emulator ./remove_item) >"$work/remove.out" || fail "the checked removal failed: $(cat "$work/remove.out")"
   grep -q ': the structure is sound$' "$work/remove.out" || fail "the checked removal printed: $(cat "$work/remove.out")"
+  (cd "$work" && ./shrink_failure) >"$work/shrink.out" || fail "the kept failure failed: $(cat "$work/shrink.out")"
+  grep -q '^the smallest failing structure: 2 items: "\(.\)[^ ]* \(.\)[^"]*" "\1[^ ]* \2[^"]*"$' "$work/shrink.out" ||
+    fail "the kept failure printed: $(cat "$work/shrink.out")"
 }
 
 # check_pkg_config_client PCDIR VERSION WORK: the example's source built in
@@ -42,7 +54,8 @@ check_pkg_config_client() {
 check_viewer_fallback() {
   local viewer=$1 list=$2 work=$3
   mkdir -p "$work"
-  (cd "$work" && "$viewer" struct 1 3 12) >"$work.out" 2>"$work.err" ||
+  # shellcheck disable=SC2086
+  (cd "$work" && $client_emulator "$viewer" struct 1 3 12) >"$work.out" 2>"$work.err" ||
     fail "$viewer without a Colors.txt failed: $(cat "$work.out" "$work.err")"
   grep -q '^Structure 1 of 12 Item3 ' "$work.out" || fail "$viewer printed: $(head -3 "$work.out")"
   grep -qF "using the installed list \"$list\"" "$work.err" || fail "$viewer said: $(cat "$work.err")"

@@ -64,6 +64,12 @@ ensure_ide_adapters() {
     { cat "$dir/npm.log"; rm -rf "$dir/node_modules"; return 1; }
 }
 
+# What the sanitizer builds run with: leaks found, and every report fatal.
+export_sanitizer_options() {
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+}
+
 # project_version BUILD_DIR: the project's version, as a configured build
 # has it from project(... VERSION ...).
 project_version() {

@@ -4,11 +4,13 @@
 # release), and puts them in dist/ with their checksums:
 #   brindle-<version>.tar.gz                 the source, from git
 #   brindle-<version>-linux-x86_64.tar.gz    the Linux archive
+#   brindle-<version>-linux-aarch64.tar.gz   the Linux archive for arm64
 #   libbrindle1_, libbrindle-dev_, brindle_<version>_amd64.deb
 #   brindle-<version>-win32.zip              (preset windows-x86)
 #   brindle-<version>-win64.zip              (preset windows-x64)
 #   SHA256SUMS
-# The Linux packages are the ones the package stage made and tested. Run it
+# The Linux packages are the ones the package stage made and tested, the
+# arm64 archive the one the linux-targets stage made and tested. Run it
 # again and dist/ is made anew, the same; a failed run leaves the last dist/
 # as it was.
 set -eu
@@ -42,6 +44,7 @@ for package in "libbrindle${version%%.*}" libbrindle-dev brindle; do
   cp "build/package-deb/packages/${package}_${version}_${arch}.deb" "$staging/"
 done
 cp "build/package-linux/packages/brindle-$version-linux-$(uname -m).tar.gz" "$staging/"
+cp "build/package-linux-arm64/packages/brindle-$version-linux-aarch64.tar.gz" "$staging/"
 
 # The Windows zips, from the builds the windows stage tested.
 for target in windows-x86:win32 windows-x64:win64; do

@@ -7,7 +7,7 @@
 set -u
 cd "$(dirname "$0")/.."
 
-stages=(unit clang-tidy sanitize memcheck fuzz windows bench-smoke install package)
+stages=(unit clang-tidy sanitize clang memcheck fuzz windows linux-targets bench-smoke install package)
 passed=0 failed=0 skipped=0
 failures=()
 for stage in "${stages[@]}"; do

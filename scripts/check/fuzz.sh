@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets and runs each for a bounded time from its seed
-# corpus. Any crash, leak, sanitizer report, broken rule or hang fails the
+# corpus (and its dictionary, fuzz/TARGET.dict, where there is one), all at
+# once. Any crash, leak, sanitizer report, broken rule or hang fails the
 # stage, and the report names the input and why in a few lines; the input is
 # kept in build/fuzz/artifacts/. A slow input is no finding: the limit per
 # input is far beyond what any input needs, even on a busy machine, so that
@@ -15,7 +16,7 @@ configure_and_build fuzz >build/fuzz-build.log 2>&1 || { tail -n 40 build/fuzz-b
 
 seconds=${BRINDLE_FUZZ_SECONDS:-60}
 per_input=60
-targets=(client_id_fuzzer colors_fuzzer)
+targets=(client_id_fuzzer colors_fuzzer replay_fuzzer)
 root=$PWD/build/fuzz
 runs=$root/fuzz-runs
 rm -rf "$runs" "$root/artifacts"
@@ -30,10 +31,11 @@ export TMPDIR=$runs/tmp
 # 1 so that no failure reads as a skipped stage. A run that outlives its
 # time by far is stopped: a hang outside any one input.
 run_target() {
-  local target=$1
+  local target=$1 dictionary=()
   mkdir -p "$runs/$target"
+  if [ -f "fuzz/$target.dict" ]; then dictionary=(-dict="$PWD/fuzz/$target.dict"); fi
   timeout --kill-after=30 $((seconds + per_input + 300)) \
-    "$root/bin/$target" "$runs/$target" "$PWD/fuzz/corpus/$target" \
+    "$root/bin/$target" "$runs/$target" "$PWD/fuzz/corpus/$target" "${dictionary[@]}" \
     -max_total_time="$seconds" -timeout="$per_input" -rss_limit_mb=2048 -max_len=4096 \
     -error_exitcode=1 -timeout_exitcode=1 -print_final_stats=1 \
     -artifact_prefix="$root/artifacts/$target-" >"$runs/$target.log" 2>&1

@@ -34,7 +34,8 @@ for file in "lib/libbrindle.so.$version" "lib/libbrindle.so.${version%%.*}" lib/
   include/brindle/color_list.hpp include/brindle/detail/check.hpp \
   bin/brindle share/brindle/Colors.txt share/man/man1/brindle.1.gz \
   lib/cmake/Brindle/BrindleConfig.cmake lib/cmake/Brindle/BrindleConfigVersion.cmake lib/pkgconfig/brindle.pc \
-  lib/libbrindle-c.a include/brindle/release.h include/brindle/check.h lib/pkgconfig/brindle-c.pc \
+  include/brindle/replay.hpp lib/libbrindle-c.a include/brindle/release.h include/brindle/check.h \
+  include/brindle/replay.h lib/pkgconfig/brindle-c.pc \
   lib/cmake/Brindle/BrindleC.cmake "lib/libbrindle.so.$version-gdb.py" share/brindle/debugger/brindle_view.py \
   share/brindle/debugger/brindle_records.py share/brindle/debugger/brindle_gdb.py \
   share/brindle/debugger/brindle_lldb.py; do
@@ -103,7 +104,8 @@ cmake --install "$quick" --prefix "$work/quick-prefix" >"$work/quick.log" 2>&1 |
 # All of the whole build's install but the C library, which the quick start
 # does not build, and which is installed with its headers, brindle-c.pc and
 # BrindleC.cmake or not at all.
-c_library_files=$(printf './%s\n' include/brindle/check.h include/brindle/release.h lib/cmake/Brindle/BrindleC.cmake \
+c_library_files=$(printf './%s\n' include/brindle/check.h include/brindle/release.h include/brindle/replay.h \
+  lib/cmake/Brindle/BrindleC.cmake \
   lib/libbrindle-c.a lib/pkgconfig/brindle-c.pc)
 diff -u <(listing_of "$prefix" | grep -vxF "$c_library_files") <(listing_of "$work/quick-prefix") >"$work/quick.diff" ||
   fail "the quick start's install differs from the whole build's: $(cat "$work/quick.diff")"

@@ -16,15 +16,21 @@ bin=$PWD/build/default/bin
 logs=$PWD/build/default/memcheck
 rm -rf "$logs"
 mkdir -p "$logs"
-# A list by another name, which the viewer links from a temporary directory.
+# A list by another name, which the viewer links from a temporary directory,
+# and a structure and an item saved for the viewer to replay.
 cp "$bin/Colors.txt" "$logs/list.txt"
+if [ -x "$bin/brindle" ]; then
+  (cd "$bin" && ./brindle struct 4 9 30 --format json >"$logs/saved-struct.json" &&
+    ./brindle item 10 --format json >"$logs/saved-item.json")
+fi
 
 # One line per test case: the binary and its GoogleTest name, or a program,
 # "--" and its arguments, run whole from the directory of the built library
 # and colour list: the client that declares the records itself, and the
 # viewer printing an item and a structure of every kind in each format,
-# checking the colour list, and handing the library lists from elsewhere,
-# and the C client that releases through brindle/release.h.
+# checking the colour list, handing the library lists from elsewhere and
+# replaying what it saved, and the C client that releases, checks and
+# replays through brindle/release.h, check.h and replay.h.
 list_cases() {
   local exe kind format
   for exe in "$bin"/*_tests; do
@@ -38,6 +44,8 @@ list_cases() {
     for format in text dot json; do
       echo "$bin/brindle -- item 9 --format $format"
       for kind in 1 2 3 4 5; do echo "$bin/brindle -- struct $kind $((kind * 2)) 30 --format $format"; done
+      echo "$bin/brindle -- replay $logs/saved-struct.json --format $format"
+      echo "$bin/brindle -- replay $logs/saved-item.json --format $format"
     done
     echo "$bin/brindle -- colors"
     echo "$bin/brindle -- struct 3 4 30 --colors $bin/Colors.txt"

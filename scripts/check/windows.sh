@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# brindle.dll for 32-bit x86 Windows and for x64: both cross-built with
-# MinGW-w64 at the same time, their export tables checked, and the Windows
+# brindle.dll for 32-bit x86 Windows and for x64: both cross-built by Clang
+# and lld for MinGW-w64 at the same time, their export tables checked, and the Windows
 # client programs of both run under Wine in one throw-away 64-bit prefix,
 # which runs 32-bit programs beside 64-bit ones as 64-bit Windows does.
 # Installs MinGW-w64, LLVM 14 and Wine when they are missing and this runs
@@ -27,19 +27,23 @@ need() {
   ensure_packages "$command" "$@" || { echo "installing $* failed"; exit 1; }
 }
 
-# MinGW-w64 for each target; LLVM 14 makes brindle.lib (llvm-dlltool) and
-# builds the MSVC-ABI clients (clang, lld-link; and for the CMake project on
-# the package clang-cl with llvm-lib, llvm-rc and llvm-mt, which come with
-# llvm-dlltool).
+# MinGW-w64 for each target (its headers, libraries and GCC, whose C++
+# runtime the DLL links and which builds the MinGW-w64 project on the zip);
+# LLVM 14 builds the DLL (clang, lld, llvm-ar, llvm-strip), reads its PDB
+# (llvm-pdbutil), makes brindle.lib (llvm-dlltool) and builds the MSVC-ABI
+# clients (lld-link; and for the CMake project on the package clang-cl with
+# llvm-lib, llvm-rc and llvm-mt, which come with llvm-dlltool).
 need i686-w64-mingw32-g++-win32 g++-mingw-w64-i686 binutils-mingw-w64-i686
 need x86_64-w64-mingw32-g++-win32 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
 need clang-14 clang-14
 need clang-cl-14 clang-tools-14
 need lld-link-14 lld-14
 need llvm-dlltool-14 llvm-14
-# python3 checks the zips' property sheet, debugger view and manual; without
-# it those tests report themselves skipped.
+# python3 checks the zips' property sheet, debugger view, symbols and
+# manual; without it those tests report themselves skipped. Mono's xbuild
+# builds a project with the property sheet; without it that test is left out.
 ensure_packages python3 python3 || echo "python3 missing: the zips' Visual Studio files are not checked"
+ensure_packages xbuild mono-xbuild || echo "xbuild missing: the property sheet is not built by MSBuild"
 
 # Wine's two loaders: the 32-bit one comes with the wine32:i386 package, the
 # 64-bit one with wine64; the wine command (package wine) needs one of them

@@ -3,21 +3,15 @@
 // running out while a report is made is a report of its own.
 #include "brindle/check.h"
 
-#include <cstring>
 #include <exception>
 #include <string>
 
 #include "brindle/check.hpp"
+#include "message.h"
 
 namespace {
 
-// Copies text into message, cut to size - 1 characters and terminated.
-void WriteMessage(const std::string& text, char* message, std::size_t size) noexcept {
-    if (message == nullptr || size == 0) return;
-    const std::size_t length = text.size() < size - 1 ? text.size() : size - 1;
-    std::memcpy(message, text.data(), length);
-    message[length] = '\0';
-}
+using brindle::c::WriteMessage;
 
 template <class Check>
 int Report(Check check, char* message, std::size_t size) noexcept {

@@ -33,7 +33,12 @@ template <class Word, std::size_t Lanes>
         mt19937::SeedNext(word[k], 1U);
         second[k] = word[k];
     }
-    // Unrolled, so that the words stay in registers from step to step.
+    // Unrolled, so that the words stay in registers from step to step; the
+    // steps themselves not: Clang's unrolled steps would add the index in
+    // two instructions, one more on each lane's chain of dependent steps.
+#if defined(__clang__)
+#pragma clang loop unroll(disable)
+#endif
     for (std::uint32_t index = 2; index <= mt19937::Shift; ++index) {
 #pragma GCC unroll 16
         for (std::size_t k = 0; k < Count; ++k) mt19937::SeedNext(word[k], index);

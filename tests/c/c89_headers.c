@@ -2,6 +2,7 @@
 #include <brindle.h>
 #include <brindle/check.h>
 #include <brindle/release.h>
+#include <brindle/replay.h>
 
 int main(void) {
     return 0;

@@ -1,14 +1,16 @@
 /* A C99 program that releases and checks what it gets through
  * brindle/release.h and brindle/check.h: every item type alone and in every
  * structure kind, each checked sound before it is released, and an item and
- * a structure damaged on purpose, whose reports it prints. Run it in a
- * directory with a Colors.txt; it exits with 1 on any surprise. */
+ * a structure damaged on purpose, whose reports it prints; and with
+ * brindle/replay.h a structure saved as JSON, rebuilt and shrunk. Run it in
+ * a directory with a Colors.txt; it exits with 1 on any surprise. */
 #include <stdio.h>
 #include <string.h>
 
 #include <brindle.h>
 #include <brindle/check.h>
 #include <brindle/release.h>
+#include <brindle/replay.h>
 
 typedef void* (*StructGetter)(int itemType, int nItems);
 
@@ -75,10 +77,40 @@ static void Damaged(void) {
     BrindleReleaseStruct(1, 3, root);
 }
 
+/* Fails while the first item of the first chain is still there. */
+static int StillHoldsFirst(const void* root, void* context) {
+    const GroupNode* groups = (const GroupNode*)root;
+    return groups->Letters->Items == context;
+}
+
+static void Replayed(void) {
+    char message[256];
+    int kind = 0, type = 0;
+    GroupNode* root = (GroupNode*)GetStruct1(5, 30);
+    char* saved = BrindleStructToJson(1, 5, root);
+    GroupNode* rebuilt = (GroupNode*)BrindleFromJson(saved, &kind, &type, message, sizeof message);
+    char* again;
+    Expect(rebuilt != NULL && kind == 1 && type == 5 && message[0] == '\0', "a saved structure is rebuilt");
+    again = BrindleStructToJson(kind, type, rebuilt);
+    Expect(again != NULL && strcmp(again, saved) == 0, "the rebuilt structure gives the same JSON");
+    rebuilt = (GroupNode*)BrindleShrinkStruct(1, 5, rebuilt, StillHoldsFirst, rebuilt->Letters->Items);
+    Expect(BrindleCheckStruct(1, 5, rebuilt, message, sizeof message) == 0 && rebuilt->Next == NULL &&
+               rebuilt->Letters->Next == NULL && ((Item5*)rebuilt->Letters->Items)->Next == NULL,
+           "shrinking leaves the one item that is needed");
+    Expect(BrindleFromJson("{\"kind\": 1}", &kind, &type, message, sizeof message) == NULL &&
+               strstr(message, "line 1") != NULL,
+           "a text that is not a structure is refused, saying where");
+    BrindleReleaseJson(again);
+    BrindleReleaseJson(saved);
+    BrindleReleaseStruct(1, 5, rebuilt);
+    BrindleReleaseStruct(1, 5, root);
+}
+
 int main(void) {
     EveryItemType();
     EveryStructure();
     Damaged();
-    if (failures == 0) printf("C client: released and checked every item type and structure kind\n");
+    Replayed();
+    if (failures == 0) printf("C client: released and checked every item type and structure kind, and replayed one\n");
     return failures == 0 ? 0 : 1;
 }

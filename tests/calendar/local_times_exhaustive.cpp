@@ -1,9 +1,13 @@
 // Every second the calendar draws can produce, converted through the table
 // of the zone's offsets and by the C library, in zones of every kind: the
 // same fields, or the table stands aside. A binary of its own: it converts
-// some 32 million seconds a zone, too many to run under valgrind.
+// some 32 million seconds a zone, too many to run under valgrind. Built with
+// BRINDLE_SECOND_STRIDE=N (as for a target that runs under an emulator), it
+// converts every N-th second, and every second of each stretch between two
+// of them over which the C library's offset changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ostream>
 #include <string>
@@ -12,6 +16,7 @@
 #include "calendar/local_clock.h"
 #include "calendar/local_times.h"
 #include "calendar/local_zone.h"
+#include "calendar/zone_offsets.h"
 #include "zone_scope.h"
 
 namespace brindle::lib {
@@ -28,28 +33,46 @@ void PrintTo(const ZoneCase& c, std::ostream* out) { *out << "TZ \"" << c.zone <
 
 class EverySecond : public ::testing::TestWithParam<ZoneCase> {};
 
+#ifndef BRINDLE_SECOND_STRIDE
+#define BRINDLE_SECOND_STRIDE 1
+#endif
+constexpr std::int64_t Stride = BRINDLE_SECOND_STRIDE;
+
+bool SameFields(const std::tm& a, const std::tm& b) {
+    return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday && a.tm_hour == b.tm_hour &&
+           a.tm_min == b.tm_min && a.tm_sec == b.tm_sec;
+}
+
 TEST_P(EverySecond, TableGivesWhatTheCLibraryGives) {
     const ZoneCase& c = GetParam();
     ZoneScope scope(c.zone);
     LocalZone zone;
     const std::uint64_t key = zone.Follow();
     LocalTimes times(FirstDate, LastDate);
-    // The seconds of the table and a day beyond it either way.
-    const std::int64_t from = 1546300800 - 2 * 86400, to = 1577836800 + 2 * 86400;
     int mismatches = 0;
-    for (std::int64_t t = from; t <= to && mismatches < 5; ++t) {
+    // Compares second t; gives the C library's offset there.
+    const auto compare = [&](std::int64_t t) {
         const std::tm table = times.Convert(t, key);
         const std::tm c_library = LocalFromSeconds(t);
-        if (table.tm_year == c_library.tm_year && table.tm_mon == c_library.tm_mon &&
-            table.tm_mday == c_library.tm_mday && table.tm_hour == c_library.tm_hour &&
-            table.tm_min == c_library.tm_min && table.tm_sec == c_library.tm_sec)
-            continue;
-        ++mismatches;
-        ADD_FAILURE() << "second " << t << ": " << table.tm_year + 1900 << '-' << table.tm_mon + 1 << '-'
-                      << table.tm_mday << ' ' << table.tm_hour << ':' << table.tm_min << ':' << table.tm_sec
-                      << ", the C library " << c_library.tm_year + 1900 << '-' << c_library.tm_mon + 1 << '-'
-                      << c_library.tm_mday << ' ' << c_library.tm_hour << ':' << c_library.tm_min << ':'
-                      << c_library.tm_sec;
+        if (!SameFields(table, c_library) && ++mismatches <= 5) {
+            ADD_FAILURE() << "second " << t << ": " << table.tm_year + 1900 << '-' << table.tm_mon + 1 << '-'
+                          << table.tm_mday << ' ' << table.tm_hour << ':' << table.tm_min << ':' << table.tm_sec
+                          << ", the C library " << c_library.tm_year + 1900 << '-' << c_library.tm_mon + 1 << '-'
+                          << c_library.tm_mday << ' ' << c_library.tm_hour << ':' << c_library.tm_min << ':'
+                          << c_library.tm_sec;
+        }
+        return Stride == 1 ? 0 : zone_offsets::WallSeconds(c_library) - t;
+    };
+    // The seconds of the table and a day beyond it either way.
+    const std::int64_t from = 1546300800 - 2 * 86400, to = 1577836800 + 2 * 86400;
+    std::int64_t offset = compare(from);
+    for (std::int64_t previous = from, t = from + Stride; previous < to && mismatches < 5;
+         previous = t, t = std::min(t + Stride, to)) {
+        const std::int64_t next = compare(t);
+        if (next != offset) {
+            for (std::int64_t between = previous + 1; between < t; ++between) compare(between);
+        }
+        offset = next;
     }
     EXPECT_EQ(times.FromTableNow(), c.tabled);
 }

@@ -3,8 +3,9 @@
 small "Colors.txt", and checks one group of its behaviour.
 
 usage: viewer_check.py CASE VIEWER_COMMAND...
-CASE is one of: usage, library_errors, items, text, json, dot, colors,
-colors_limits, colors_file, leftovers.
+CASE is one of: usage, library_errors, items, text, json, dot, replay,
+colors, colors_limits, colors_file, leftovers, clock.
+BRINDLE_FAKE_CLOCK, for clock, is the library preloaded to set the clock.
 BRINDLE_EXPECTED_VERSION, when set, is the version --version must print.
 Exit status: 0 passed, 1 failed, 77 skipped (with the reason printed)."""
 
@@ -137,6 +138,7 @@ BAD_USAGE = [
     ["struct", "1", "1", "1", "--colour"], ["struct", "1", "1", "1", "-x"], ["item", "1", "--colors"],
     ["colors", "a", "b"], ["colors", "a", "--colors", "b"], ["colors", "--format", "json"],
     ["item", "1", "--no-build"], ["struct", "1", "1", "1", "--no-build"],
+    ["replay"], ["replay", "a", "b"], ["replay", "a", "--colors", "b"], ["replay", "a", "--no-build"],
 ]
 
 # Bad usage that names what is wrong.
@@ -415,6 +417,56 @@ def case_json(viewer):
                               f"{where}: {name!r} filed under {first['Letter']}, {second['Letter']}")
                         ids.append(name)
             check(sorted(ids) == expected_ids, f"{where}: items {ids}")
+
+
+# --- replay ----------------------------------------------------------------
+
+def case_replay(viewer):
+    """What the viewer saved with --format json, replayed: the same JSON byte
+    for byte, and the structure or item in the other formats; a file that is
+    not a saved structure or item is refused saying where."""
+    d = describe(viewer)
+    count = len(DRAWABLE)
+    saved = os.path.join(viewer.directory, "saved.json")
+    for kind in d.kinds:
+        for item_type in d.types:
+            where = f"struct {kind} {item_type}"
+            text = viewer.output("struct", str(kind), str(item_type), str(count), "--format", "json")
+            with open(saved, "wb") as file:
+                file.write(text)
+            check(viewer.output("replay", saved, "--format", "json") == text, f"{where}: replayed JSON differs")
+            if item_type != kind * 2:
+                continue
+            lines = viewer.output("replay", saved).decode("utf-8", errors="replace").splitlines()
+            check(lines[0].startswith(f"Structure {kind} of {count} Item{item_type} ("), f"{where}: {lines[0]!r}")
+            check(sum(line.startswith(f"    Item{item_type} {{ Id ") for line in lines) == count,
+                  f"{where}: not {count} item lines in {lines}")
+            dot = viewer.output("replay", saved, "--format", "dot").decode("utf-8", errors="replace")
+            check(dot.startswith("digraph") and f'"GetStruct{kind}({item_type}, {count}) replayed"' in dot,
+                  f"{where}: dot {dot[:200]!r}")
+    for item_type in d.types:
+        text = viewer.output("item", str(item_type), "--format", "json")
+        with open(saved, "wb") as file:
+            file.write(text)
+        check(viewer.output("replay", saved, "--format", "json") == text, f"item {item_type}: replayed JSON differs")
+        check(viewer.output("replay", saved).startswith(f"Item{item_type} {{ Id ".encode()), f"item {item_type}")
+
+    good = viewer.output("struct", "4", "9", "3", "--format", "json")
+    broken = os.path.join(viewer.directory, "broken.json")
+    for changed, message in ((good.replace(b'"Year": 2019', b'"Year": 2018', 1),
+                              rb"line 9, field first\[0\]\.letters\[0\]\.items\[0\]\.Calendar\.Year: 2018 is not 2019"),
+                             (good[:-10], rb"line \d+, field [^:]+: the text is cut short"),
+                             (b"", rb"line 1: not JSON: the text is empty")):
+        with open(broken, "wb") as file:
+            file.write(changed)
+        status, out, err = viewer.run("replay", broken)
+        check(status == 1 and out == b"", f"a broken file: exit {status}, stdout {out!r}")
+        check(re.fullmatch(rb'brindle: "' + re.escape(broken.encode()) + rb'" is not a saved structure or item: ' +
+                           message + rb".*\n", err), f"a broken file: stderr {err!r}")
+    for missing in (os.path.join(viewer.directory, "missing.json"), viewer.directory):
+        status, out, err = viewer.run("replay", missing)
+        check(status == 1 and out == b"" and err.startswith(b"brindle: cannot read "),
+              f"replay {missing}: exit {status}, stderr {err!r}")
 
 
 # --- dot -------------------------------------------------------------------
@@ -722,9 +774,44 @@ def case_leftovers(viewer):
             check(os.listdir(scratch) == [], f"{arguments} into a closed pipe left {os.listdir(scratch)}")
 
 
+# --- the clock past 2038 ----------------------------------------------------
+
+# A second past 19 January 2038, which a 32-bit time_t cannot hold.
+AFTER_2038 = 2_200_000_000
+
+
+def case_clock(viewer):
+    """Processes whose clock a preloaded library (BRINDLE_FAKE_CLOCK) sets past
+    2038: codes that agree between processes started in one second and differ
+    between two seconds, and drawn dates that stay in 2019."""
+    shim = os.environ.get("BRINDLE_FAKE_CLOCK")
+    if not shim:
+        print("BRINDLE_FAKE_CLOCK names no library that sets the clock: the clock is not checked")
+        return SKIP
+    # AddressSanitizer's runtime is then not the first library loaded, which
+    # works all the same.
+    asan_options = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
+
+    def draw(second):
+        environment = dict(os.environ, LD_PRELOAD=os.path.abspath(shim), BRINDLE_FAKE_SECONDS=str(second),
+                           ASAN_OPTIONS=asan_options)
+        text = Viewer(viewer.command, viewer.directory, environment).output("struct", "1", "6", "12").decode()
+        codes = re.findall(r"Code (\d+)", text)
+        years = set(re.findall(r"Year (-?\d+)", text))
+        check(len(codes) == 12, f"at second {second}: not 12 codes in {text!r}")
+        check(years == {"2019"}, f"at second {second}: dates of the years {sorted(years)}, not of 2019 alone")
+        return codes
+
+    first = draw(AFTER_2038)
+    check(draw(AFTER_2038) == first, "two processes started in one second past 2038 drew different codes: "
+          "the clock was not the one set")
+    check(draw(AFTER_2038 + 1) != first, "processes started in two seconds past 2038 drew the same codes")
+
+
 CASES = {"usage": case_usage, "library_errors": case_library_errors, "items": case_items, "text": case_text,
-         "json": case_json, "dot": case_dot, "colors": case_colors, "colors_limits": case_colors_limits,
-         "colors_file": case_colors_file, "leftovers": case_leftovers}
+         "json": case_json, "dot": case_dot, "replay": case_replay, "colors": case_colors,
+         "colors_limits": case_colors_limits, "colors_file": case_colors_file, "leftovers": case_leftovers,
+         "clock": case_clock}
 
 
 def main():

@@ -10,6 +10,7 @@
 #   cmake -DSOURCE=<project> -DBINARY=<dir> -DPACKAGE=<unpacked package folder>
 #         -DTOOLCHAIN=<toolchain file> -DIMPORT_LIBRARY=<brindle.lib|libbrindle.dll.a> -DPROGRAM=<exe name>
 #         [-DMSVC_TARGET=<clang target> "-DSYSTEM_LIBRARIES=<kernel32.lib;...>"]
+#         [-DMINGW_COMPILER=<gcc|clang>: the compiler of this project's MinGW-w64 toolchain files]
 #         -DMAKE_PROGRAM=<ninja> -DOBJDUMP=<objdump> [-DWINE=<wine>] -P check_client_project.cmake
 cmake_minimum_required(VERSION 3.25)
 set(configurations Release Debug RelWithDebInfo MinSizeRel)
@@ -17,11 +18,16 @@ set(configurations Release Debug RelWithDebInfo MinSizeRel)
 # RelWithDebInfo mapped onto a configuration of its own, as a consumer may
 # map it: the package has none such, and must still serve it.
 file(REMOVE_RECURSE ${BINARY})
+set(compiler_choice "")
+if(MINGW_COMPILER)
+  set(compiler_choice -DBRINDLE_MINGW_COMPILER=${MINGW_COMPILER})
+endif()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BINARY} -G "Ninja Multi-Config" -DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}
           "-DCMAKE_CONFIGURATION_TYPES=${configurations}" --toolchain ${TOOLCHAIN}
           -DCMAKE_MAP_IMPORTED_CONFIG_RELWITHDEBINFO=RelWithDebInfo -DCMAKE_PREFIX_PATH=${PACKAGE}
-          -DBRINDLE_MSVC_TARGET=${MSVC_TARGET} "-DSYSTEM_LIBRARIES=${SYSTEM_LIBRARIES}" --no-warn-unused-cli
+          -DBRINDLE_MSVC_TARGET=${MSVC_TARGET} "-DSYSTEM_LIBRARIES=${SYSTEM_LIBRARIES}" ${compiler_choice}
+          --no-warn-unused-cli
   OUTPUT_VARIABLE log ERROR_VARIABLE log RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "configuring ${SOURCE} failed:\n${log}")

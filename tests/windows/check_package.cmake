@@ -1,13 +1,15 @@
 # Builds the Windows package with cpack and fails unless it holds what a
 # Visual Studio or MinGW-w64 user needs, under its one top folder: the DLL
-# stripped of symbols and debug information (the build's keeps them), both
-# import libraries, the headers, the CMake package with its choice of
-# import library, the colour list, README.txt and the repository's licence.
+# without symbols or debug information, both import libraries, the headers,
+# the CMake package with its choice of import library, the colour list,
+# README.txt and the repository's licence. Where the build made a PDB, the
+# zip's DLL and PDB are the build's own (the PDB describes that DLL alone);
+# otherwise the DLL is stripped and the build's keeps its symbols.
 # Leaves the package unpacked in <dir>/unpacked for the tests that use it.
 #   cmake -DCPACK=<cpack> -DCONFIG=<CPackConfig.cmake> -DOUTPUT=<dir>
 #         -DNAME=brindle-<version>-<platform> -DOBJDUMP=<objdump>
-#         -DBUILT_LIBRARY=<the build's brindle.dll> -DSYMBOL_PREFIX=<_ on x86, none on x64>
-#         -DLICENSE=<LICENSE> -P check_package.cmake
+#         -DBUILT_LIBRARY=<the build's brindle.dll> -DBUILT_PDB=<the build's brindle.pdb, or empty>
+#         -DSYMBOL_PREFIX=<_ on x86, none on x64> -DLICENSE=<LICENSE> -P check_package.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${OUTPUT})
 execute_process(COMMAND ${CPACK} -G ZIP --config ${CONFIG} -B ${OUTPUT} OUTPUT_VARIABLE log ERROR_VARIABLE log
@@ -25,7 +27,11 @@ string(REPLACE "\n" ";" entries "${listing}")
 
 set(problems "")
 set(missing "")
-foreach(path bin/brindle.dll lib/brindle.lib lib/libbrindle.dll.a include/brindle.h include/brindle/items.h
+set(pdb_path "")
+if(BUILT_PDB)
+  set(pdb_path bin/brindle.pdb)
+endif()
+foreach(path bin/brindle.dll ${pdb_path} lib/brindle.lib lib/libbrindle.dll.a include/brindle.h include/brindle/items.h
              include/brindle/nodes.h include/brindle/export.h include/brindle/release.hpp share/brindle/Colors.txt
              lib/cmake/Brindle/BrindleConfig.cmake lib/cmake/Brindle/BrindleConfigWindows.cmake README.txt LICENSE)
   if(NOT "${NAME}/${path}" IN_LIST entries)
@@ -45,7 +51,7 @@ endif()
 set(folder ${unpacked}/${NAME})
 
 # The DLL: still exporting the entry points, without a symbol table or
-# debug sections; the build's own keeps both.
+# debug sections.
 set(library ${folder}/bin/brindle.dll)
 execute_process(COMMAND ${OBJDUMP} -p -h -t ${library} OUTPUT_VARIABLE headers RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT headers MATCHES "\\] GetItem\n")
@@ -57,9 +63,20 @@ endif()
 if(headers MATCHES "\n\\[ *[0-9]+\\]\\(sec ")
   list(APPEND problems "its brindle.dll has a symbol table")
 endif()
-execute_process(COMMAND ${OBJDUMP} -t ${BUILT_LIBRARY} OUTPUT_VARIABLE built_symbols)
-if(NOT built_symbols MATCHES " ${SYMBOL_PREFIX}GetItem\n")
-  list(APPEND problems "the build's brindle.dll lost its symbols")
+if(BUILT_PDB)
+  foreach(pair "${BUILT_LIBRARY};brindle.dll" "${BUILT_PDB};brindle.pdb")
+    list(GET pair 0 built)
+    list(GET pair 1 file)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${built} ${folder}/bin/${file} RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      list(APPEND problems "its bin/${file} is not the build's")
+    endif()
+  endforeach()
+else()
+  execute_process(COMMAND ${OBJDUMP} -t ${BUILT_LIBRARY} OUTPUT_VARIABLE built_symbols)
+  if(NOT built_symbols MATCHES " ${SYMBOL_PREFIX}GetItem\n")
+    list(APPEND problems "the build's brindle.dll lost its symbols")
+  endif()
 endif()
 file(SIZE ${library} packed_size)
 file(SIZE ${BUILT_LIBRARY} built_size)

@@ -65,12 +65,13 @@ public:
     ParsedArguments Parse() {
         if (help_) return HelpRequest{};
         if (version_) return VersionRequest{};
-        if (positional_.empty()) return UsageError{"missing command (item, struct or colors)"};
+        if (positional_.empty()) return UsageError{"missing command (item, struct, replay or colors)"};
         const std::string& command = positional_.front();
         if (noBuild_ && command != "colors") return UsageError{"--no-build is for colors, not " + command};
         if (command == "item") return ParseItem();
         if (command == "struct") return ParseStruct();
         if (command == "colors") return ParseColors();
+        if (command == "replay") return ParseReplay();
         return UsageError{"unknown command \"" + command + "\""};
     }
 
@@ -119,12 +120,19 @@ private:
 
     ParsedArguments ParseColors() {
         if (positional_.size() > 2) return UsageError{"colors takes at most one FILE"};
-        if (format_) return UsageError{"--format is for item and struct, not colors"};
+        if (format_) return UsageError{"--format is for item, struct and replay, not colors"};
         if (positional_.size() == 2) {
             if (colorsFile_) return UsageError{"colors takes its FILE once (as FILE or --colors FILE)"};
             colorsFile_ = positional_[1];
         }
         return Make(ColorsRequest{!noBuild_});
+    }
+
+    // A saved structure needs no colour list: nothing is drawn.
+    ParsedArguments ParseReplay() {
+        if (positional_.size() != 2) return UsageError{"replay needs one FILE"};
+        if (colorsFile_) return UsageError{"--colors is for item, struct and colors, not replay"};
+        return Make(ReplayRequest{positional_[1]});
     }
 
     // An optional minus sign and decimal digits, nothing else, within int.

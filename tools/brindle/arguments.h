@@ -21,6 +21,11 @@ struct StructRequest {
     int count = 0;
 };
 
+// A structure or an item saved in its JSON form, rebuilt and checked.
+struct ReplayRequest {
+    std::string file;
+};
+
 // A check of a colour list; the library is called only to find the largest
 // structure it builds from the list, in a child process that holds the whole
 // list, unless that is skipped.
@@ -29,7 +34,7 @@ struct ColorsRequest {
 };
 
 struct Request {
-    std::variant<ItemRequest, StructRequest, ColorsRequest> what;
+    std::variant<ItemRequest, StructRequest, ColorsRequest, ReplayRequest> what;
     Format format = Format::Text;
     std::optional<std::string> colorsFile; // none: the usual search
 };

@@ -75,6 +75,7 @@ std::string NumberRange(int first, int last) { return std::to_string(first) + " 
 std::string HelpText() {
     return "usage: brindle item TYPE [ID] [--format FORMAT] [--colors FILE]\n"
            "       brindle struct KIND TYPE COUNT [--format FORMAT] [--colors FILE]\n"
+           "       brindle replay FILE [--format FORMAT]\n"
            "       brindle colors [FILE] [--no-build]\n"
            "       brindle --help | -h\n"
            "       brindle --version\n"
@@ -83,9 +84,11 @@ std::string HelpText() {
            "drawn one; struct prints the structure GetStructKIND(TYPE, COUNT) holding\n"
            "COUNT (" +
            NumberRange(MinItemCount, MaxItemCount) +
-           ") items of TYPE; colors checks a colour list and tells which\n"
-           "of its lines can be drawn, why the others never are, and the largest\n"
-           "structure the library builds from it.\n"
+           ") items of TYPE; replay rebuilds the structure or item saved in FILE\n"
+           "(struct's or item's json form, or brindle/replay.hpp's), checks it and\n"
+           "prints it; colors checks a colour list and tells which of its lines can\n"
+           "be drawn, why the others never are, and the largest structure the\n"
+           "library builds from it.\n"
            "\n"
            "KIND, the structure's shape (first level / second level, item chains below):\n" +
            KindLines(std::make_integer_sequence<int, LastStructKind - FirstStructKind + 1>{}) +
@@ -95,7 +98,7 @@ std::string HelpText() {
            "Options (anywhere on the line; \"--\" ends them, for an ID that starts with \"-\"):\n"
            "  --format FORMAT, --format=FORMAT\n"
            "      text (an indented tree, the default), dot (a Graphviz graph, e.g. for\n"
-           "      dot -Tsvg) or json; for item and struct\n"
+           "      dot -Tsvg) or json; for item, struct and replay\n"
            "  --colors FILE, --colors=FILE\n"
            "      the colour list to use; for colors, the same as its FILE\n"
            "  --no-build\n"
@@ -115,7 +118,9 @@ std::string HelpText() {
            "  1  the library returned null (it printed why on standard output); the\n"
            "     colour list is missing or cannot be read or handed to the library;\n"
            "     what the library returned fails the checks of brindle/check.hpp; the\n"
-           "     output could not be written; colors: no name can be drawn\n"
+           "     output could not be written; replay: FILE cannot be read or is not\n"
+           "     a saved structure or item (it says what is wrong, and on which line);\n"
+           "     colors: no name can be drawn\n"
            "  2  bad usage; colors: the list is not a regular file (a directory, a\n"
            "     device or a FIFO), which the library does not read either\n";
 }

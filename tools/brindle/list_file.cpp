@@ -22,8 +22,11 @@ std::string KindOf(lib::NotRegular kind) {
 }
 
 ListOpenFailure Failure(const lib::FileRefusal& refusal) {
-    if (refusal.kind) return {true, KindOf(*refusal.kind) + ", and the library reads only a regular file"};
-    return {false, std::strerror(refusal.error)};
+    if (refusal.kind) {
+        const std::string what = KindOf(*refusal.kind);
+        return {true, what + ", and the library reads only a regular file", what};
+    }
+    return {false, std::strerror(refusal.error), {}};
 }
 
 } // namespace

@@ -18,6 +18,7 @@ namespace brindle::viewer {
 struct ListOpenFailure {
     bool notRegular = false; // a directory, a device, a FIFO or a socket: refused
     std::string reason;      // what it is instead, or why it cannot be opened
+    std::string what;        // what it is instead alone: "a directory" ...
 };
 
 class ListFile {

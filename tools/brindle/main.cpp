@@ -1,5 +1,6 @@
-// brindle: prints an item or a structure straight from the library, as text,
-// a Graphviz graph or JSON, and releases it; or checks a colour list.
+// brindle: prints an item or a structure straight from the library, or one
+// saved in its JSON form, as text, a Graphviz graph or JSON, and releases
+// it; or checks a colour list.
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "brindle.h"
 #include "brindle/check.hpp"
 #include "brindle/release.hpp"
+#include "brindle/replay.hpp"
 #include "brindle/struct_kinds.hpp"
 
 #include "arguments.h"
@@ -28,7 +30,6 @@
 #include "escape.h"
 #include "help_text.h"
 #include "item_view.h"
-#include "json_printer.h"
 #include "library_directory.h"
 #include "library_probe.h"
 #include "list_file.h"
@@ -57,8 +58,8 @@ struct StructureReleaser {
 
 // The viewer walks what it got without guarding against cycles or stray
 // links, so it checks first and prints nothing unsound.
-bool Sound(const brindle::CheckReport& report) {
-    if (!report) std::cerr << "brindle: the library handed out something unsound: " << report.problem << '\n';
+bool Sound(const brindle::CheckReport& report, const std::string& source = "the library handed out") {
+    if (!report) std::cerr << "brindle: " << source << " something unsound: " << report.problem << '\n';
     return report.ok;
 }
 
@@ -123,19 +124,44 @@ private:
     std::optional<LibraryDirectory> directory_;
 };
 
+// A sound item in the format asked for.
+int PrintItem(int itemType, const void* item, Format format) {
+    switch (format) {
+    case Format::Text: PrintItemText(std::cout, ViewItem(itemType, item)); break;
+    case Format::Dot: PrintItemDot(std::cout, ViewItem(itemType, item)); break;
+    case Format::Json: std::cout << brindle::ItemToJson(itemType, item); break;
+    }
+    return Finish(std::cout);
+}
+
+// A sound structure in the format asked for; title names it in a graph.
+int PrintStructure(int structKind, int itemType, const void* root, Format format, const std::string& title) {
+    if (format == Format::Json) {
+        std::cout << brindle::StructToJson(structKind, itemType, root);
+        return Finish(std::cout);
+    }
+    const auto view = ViewStructure(structKind, itemType, root);
+    if (!view) return Failed; // the library accepted a type the viewer does not know
+    if (format == Format::Text) {
+        PrintStructureText(std::cout, *view);
+    } else {
+        PrintStructureDot(std::cout, *view, title);
+    }
+    return Finish(std::cout);
+}
+
+std::string CallOf(int structKind, int itemType, std::size_t count) {
+    return "GetStruct" + std::to_string(structKind) + "(" + std::to_string(itemType) + ", " + std::to_string(count) +
+           ")";
+}
+
 int Show(const ItemRequest& request, Format format, ListForCall& list) {
     const std::unique_ptr<void, ItemReleaser> item(
         GetItem(request.itemType, request.id ? request.id->c_str() : nullptr), ItemReleaser{request.itemType});
     list.Called(!item);
     if (!item) return LibraryFailed();
     if (!Sound(brindle::CheckItem(request.itemType, item.get()))) return Failed;
-    const ItemView view = ViewItem(request.itemType, item.get());
-    switch (format) {
-    case Format::Text: PrintItemText(std::cout, view); break;
-    case Format::Dot: PrintItemDot(std::cout, view); break;
-    case Format::Json: PrintItemJson(std::cout, view); break;
-    }
-    return Finish(std::cout);
+    return PrintItem(request.itemType, item.get(), format);
 }
 
 int Show(const StructRequest& request, Format format, ListForCall& list) {
@@ -145,18 +171,61 @@ int Show(const StructRequest& request, Format format, ListForCall& list) {
     list.Called(!root);
     if (!root) return LibraryFailed();
     if (!Sound(brindle::CheckStruct(request.structKind, request.itemType, root.get(), request.count))) return Failed;
-    const auto view = ViewStructure(request.structKind, request.itemType, root.get());
-    if (!view) return Failed; // the library accepted a type the viewer does not know
-    switch (format) {
-    case Format::Text: PrintStructureText(std::cout, *view); break;
-    case Format::Dot:
-        PrintStructureDot(std::cout, *view,
-                          "GetStruct" + std::to_string(request.structKind) + "(" + std::to_string(request.itemType) +
-                              ", " + std::to_string(request.count) + ")");
-        break;
-    case Format::Json: PrintStructureJson(std::cout, *view); break;
+    return PrintStructure(request.structKind, request.itemType, root.get(), format,
+                          CallOf(request.structKind, request.itemType, static_cast<std::size_t>(request.count)));
+}
+
+// What replay read and rebuilt, released however the program leaves.
+struct ReplayedReleaser {
+    int structKind;
+    int itemType;
+    void operator()(void* root) const noexcept { brindle::ReleaseReplayed({structKind, itemType, root}); }
+};
+
+// The whole of a saved file, or none after saying why.
+std::optional<std::string> ReadSaved(const std::string& file) {
+    const std::string name = QuotedText(file);
+    auto opened = ListFile::Open(file);
+    if (const auto* failure = std::get_if<ListOpenFailure>(&opened)) {
+        const std::string regular = "not a regular file";
+        std::cerr << "brindle: cannot read " << name << ": "
+                  << (!failure->notRegular        ? failure->reason
+                      : failure->what == regular ? regular
+                                                 : failure->what + ", " + regular)
+                  << '\n';
+        return std::nullopt;
     }
-    return Finish(std::cout);
+    std::string text;
+    if (const auto error = std::get<ListFile>(opened).Read([&](std::string_view piece) { text += piece; })) {
+        std::cerr << "brindle: cannot read " << name << ": " << *error << '\n';
+        return std::nullopt;
+    }
+    return text;
+}
+
+int Replay(const ReplayRequest& request, Format format) {
+    const std::optional<std::string> text = ReadSaved(request.file);
+    if (!text) return Failed;
+    brindle::Replayed replayed{};
+    try {
+        replayed = brindle::FromJson(*text);
+    } catch (const brindle::ReplayError& refused) {
+        std::cerr << "brindle: " << QuotedText(request.file) << " is not a saved structure or item: " << refused.what()
+                  << '\n';
+        return Failed;
+    }
+    const std::unique_ptr<void, ReplayedReleaser> root(replayed.root,
+                                                       ReplayedReleaser{replayed.structKind, replayed.itemType});
+    const std::string source = "rebuilding " + QuotedText(request.file) + " gave";
+    if (replayed.structKind == 0) {
+        if (!Sound(brindle::CheckItem(replayed.itemType, root.get()), source)) return Failed;
+        return PrintItem(replayed.itemType, root.get(), format);
+    }
+    const brindle::CheckReport report = brindle::CheckStruct(replayed.structKind, replayed.itemType, root.get());
+    if (!Sound(report, source)) return Failed;
+    const std::size_t count = brindle::CollectIds(replayed.structKind, replayed.itemType, root.get()).size();
+    return PrintStructure(replayed.structKind, replayed.itemType, root.get(), format,
+                          CallOf(replayed.structKind, replayed.itemType, count) + " replayed");
 }
 
 // Asks the library for the largest structure it builds from the list, in
@@ -204,6 +273,7 @@ int CheckColors(const std::optional<ColorSource>& source, const ColorsRequest& r
 
 // Runs one request with the colour list it names, or the one found.
 int Run(const Request& request) {
+    if (const auto* replay = std::get_if<ReplayRequest>(&request.what)) return Replay(*replay, request.format);
     const std::optional<ColorSource> source = FindColorSource(request.colorsFile);
     if (source) {
         if (const std::string note = SourceNote(*source); !note.empty()) std::cerr << note << '\n';

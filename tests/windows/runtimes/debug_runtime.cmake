@@ -9,13 +9,28 @@
 # import libraries and the functions of msvc_programs.cmake at hand.
 
 set(stand_in_def ${CMAKE_CURRENT_SOURCE_DIR}/ucrtbased.def)
-add_library(brindle_ucrtbased_stand_in SHARED ${stand_in_def})
-# Nothing of its own: no runtime, no code, no entry point.
-set_target_properties(brindle_ucrtbased_stand_in PROPERTIES OUTPUT_NAME ucrtbased PREFIX "" LINKER_LANGUAGE C)
-target_link_options(brindle_ucrtbased_stand_in PRIVATE -nostdlib -Wl,-e,0)
+add_library(brindle_ucrtbased_stand_in SHARED stand_in_entry.c)
+# Nothing of its own but an entry routine that does nothing: no runtime, no
+# other code.
+set_target_properties(brindle_ucrtbased_stand_in PROPERTIES OUTPUT_NAME ucrtbased PREFIX "")
+target_link_options(brindle_ucrtbased_stand_in PRIVATE -nostdlib)
+# Its forwarders: GNU ld takes them from the .def file. lld (Clang's build)
+# takes them as exports given one by one, as its reader of .def files gives
+# the target of a forwarder the C symbol prefix of 32-bit x86
+# (_ucrtbase.free).
+file(READ ${stand_in_def} exports)
+if(CMAKE_C_COMPILER_ID STREQUAL "Clang")
+  string(REGEX MATCHALL "[A-Za-z0-9_]+ = [A-Za-z0-9_.]+" forwarders "${exports}")
+  foreach(forwarder IN LISTS forwarders)
+    string(REGEX REPLACE "^([A-Za-z0-9_]+) = (.+)$" "-Wl,-Xlink=-export:\\1=\\2"
+      option "${forwarder}")
+    target_link_options(brindle_ucrtbased_stand_in PRIVATE ${option})
+  endforeach()
+else()
+  target_sources(brindle_ucrtbased_stand_in PRIVATE ${stand_in_def})
+endif()
 
 # The clients' import library of it, from its names alone.
-file(READ ${stand_in_def} exports)
 string(REGEX REPLACE " = [A-Za-z0-9_.]+" "" names "${exports}")
 set(names_def ${CMAKE_CURRENT_BINARY_DIR}/ucrtbased-names/ucrtbased.def)
 file(WRITE ${names_def} "${names}")

@@ -15,12 +15,12 @@ else()
 endif()
 set(toolchain_dlls "")
 foreach(dll ${shared_libgcc} libstdc++-6.dll libwinpthread-1.dll)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll} OUTPUT_VARIABLE path
+  execute_process(COMMAND ${target_driver} -print-file-name=${dll} OUTPUT_VARIABLE path
     OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(IS_ABSOLUTE "${path}" AND EXISTS "${path}")
     list(APPEND toolchain_dlls ${path})
   elseif(NOT dll STREQUAL libwinpthread-1.dll)
-    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not have ${dll}")
+    message(FATAL_ERROR "${target_driver} does not have ${dll}")
   endif()
 endforeach()
 
@@ -81,12 +81,16 @@ elseif(BRINDLE_WINE OR NOT CMAKE_CROSSCOMPILING)
 endif()
 
 # A process without a thread-local storage index left when the library
-# first throws.
+# first throws: a DLL that keeps the C++ runtime's exception state itself
+# needs none; one that does not says so in its line.
 add_executable(brindle_no_tls_index no_tls_index_client.cpp)
 target_compile_definitions(brindle_no_tls_index PRIVATE BRINDLE_TEST_CLIENT_NAME="MinGW-w64 msvcrt")
 target_include_directories(brindle_no_tls_index PRIVATE ${PROJECT_SOURCE_DIR}/include)
 target_link_libraries(brindle_no_tls_index PRIVATE brindle brindle_windows_client_support)
 target_link_options(brindle_no_tls_index PRIVATE -static)
+if(BRINDLE_DLL_KEEPS_RUNTIME_STATE)
+  target_compile_definitions(brindle_no_tls_index PRIVATE BRINDLE_TEST_DLL_KEEPS_RUNTIME_STATE)
+endif()
 brindle_warnings(brindle_no_tls_index)
 if(BRINDLE_WINE OR NOT CMAKE_CROSSCOMPILING)
   add_test(NAME windows.no-tls-index-left COMMAND ${BRINDLE_WINE} $<TARGET_FILE:brindle_no_tls_index>)

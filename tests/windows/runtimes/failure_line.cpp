@@ -10,9 +10,7 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "brindle.h"
@@ -45,9 +43,17 @@ std::string ScratchFile(const char* how) {
     return std::string(folder, length) + "brindle-failure-line-" + std::to_string(_getpid()) + "-" + how + ".txt";
 }
 
+// Read with the C runtime's own stdio: the file streams of the static C++
+// runtime are built for msvcrt and damage memory when the program runs on
+// the UCRT.
 std::string Contents(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    std::string text;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return text;
+    char chunk[512];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, got);
+    std::fclose(file);
+    return text;
 }
 
 // Line ends shown, so that a message of one line says what was there.

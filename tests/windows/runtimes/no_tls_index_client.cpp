@@ -1,9 +1,12 @@
 // A process that has no thread-local storage index left when brindle.dll
-// first throws, as a harness has after about a thousand loads with calls:
-// the C++ runtime linked into the DLL could not set up its thread-local
-// storage and would end the process. Each call must then fail with the one
-// line std::bad_alloc instead; once indexes are free again, a failing call
-// prints its own line and a call succeeds.
+// first throws, as a harness had after about a thousand loads with calls of
+// a DLL whose C++ runtime kept one index a load. A DLL that keeps the
+// runtime's exception state in its own thread-local storage needs no index:
+// every call does what it does with indexes free. One whose runtime needs
+// an index could not set up its thread-local storage and would end the
+// process: each call must then fail with the one line std::bad_alloc
+// instead. Once indexes are free again, a failing call prints its own line
+// and a call succeeds.
 #include <windows.h>
 
 #include <string>
@@ -47,9 +50,15 @@ int main() {
     std::vector<DWORD> taken;
     taken.reserve(2048);
     for (DWORD index = TlsAlloc(); index != TLS_OUT_OF_INDEXES; index = TlsAlloc()) taken.push_back(index);
+#if defined(BRINDLE_TEST_DLL_KEEPS_RUNTIME_STATE)
+    CallEach({{"GetItem(0, null)", [] { return GetItem(0, nullptr); }, false, "Illegal item type\n"},
+              {"GetItem(1, null)", [] { return GetItem(1, nullptr); }, true, ""}},
+             "no index left", checks);
+#else
     CallEach({{"GetItem(0, null)", [] { return GetItem(0, nullptr); }, false, "std::bad_alloc\n"},
               {"GetItem(1, null)", [] { return GetItem(1, nullptr); }, false, "std::bad_alloc\n"}},
              "no index left", checks);
+#endif
     for (const DWORD index : taken) TlsFree(index);
     CallEach({{"GetItem(0, null)", [] { return GetItem(0, nullptr); }, false, "Illegal item type\n"},
               {"GetItem(1, null)", [] { return GetItem(1, nullptr); }, true, ""}},

@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "brindle.h"
@@ -41,11 +42,14 @@ struct Counts {
 
 enum class Calls { None, Succeeding, Failing, Both };
 
-// What each load may leave at most, as the Windows page gives it: the
-// semaphores of the C++ runtime's locks (one made at load on 32-bit x86 for
-// its unwind tables, one for the one-time constructions of a call that
-// succeeds, one for the exception state of the first call's thread), and
-// the thread-local storage index of that exception state.
+// What each load may leave at most, as the Windows page gives it. Built by
+// Clang, the DLL keeps the C++ runtime's exception state and its guard of
+// one-time constructions itself, and gives them back at unload: only the
+// semaphore of the lock the unwinder's table of unwind sections is made
+// with at load stays behind, on 32-bit x86. Built by GCC, it also leaves a
+// semaphore for the one-time constructions of a call that succeeds, one
+// for the exception state of the first call's thread, and the thread-local
+// storage index of that exception state.
 struct Leftovers {
     long handles;
     long tlsIndexes;
@@ -53,11 +57,16 @@ struct Leftovers {
 
 Leftovers MostLeftPerLoad(Calls calls) {
     const long unwindTables = sizeof(void*) == 4 ? 1 : 0;
+#if defined(BRINDLE_TEST_DLL_KEEPS_RUNTIME_STATE)
+    static_cast<void>(calls);
+    return {unwindTables, 0};
+#else
     switch (calls) {
     case Calls::None: return {unwindTables, 0};
     case Calls::Failing: return {unwindTables + 1, 1};
     default: return {unwindTables + 2, 1};
     }
+#endif
 }
 
 // Every item type once and every structure kind once.
@@ -136,19 +145,20 @@ private:
 struct Phase {
     const char* name;
     Calls calls;
+    int cycles;
     HeapCensus before;
     HeapCensus after;
     Leftovers left;
     Counts counts;
 };
 
-Phase RunCycles(const char* name, Calls calls) {
-    Phase phase{name, calls, {}, {}, {}, {}};
+Phase RunCycles(const char* name, Calls calls, int cycles) {
+    Phase phase{name, calls, cycles, {}, {}, {}, {}};
     const QuietOutput quiet;
     const long handlesBefore = CountProcessHandles();
     const long tlsBefore = FreeTlsIndexes();
     phase.before = TakeHeapCensus();
-    for (int cycle = 0; cycle < Cycles; ++cycle) Cycle(calls, phase.counts);
+    for (int cycle = 0; cycle < cycles; ++cycle) Cycle(calls, phase.counts);
     phase.after = TakeHeapCensus();
     const long handlesAfter = CountProcessHandles();
     phase.left.handles = handlesBefore < 0 || handlesAfter < 0 ? -1 : handlesAfter - handlesBefore;
@@ -158,22 +168,24 @@ Phase RunCycles(const char* name, Calls calls) {
 
 int Report(const Phase& phase) {
     const std::string name =
-        std::string(BRINDLE_TEST_CLIENT_NAME ", ") + std::to_string(Cycles) + " cycles " + phase.name;
+        std::string(BRINDLE_TEST_CLIENT_NAME ", ") + std::to_string(phase.cycles) + " cycles " + phase.name;
     const int blocks =
         ReportCensus(name.c_str(), phase.before, phase.after, phase.counts.failures, phase.counts.nullResults);
     const Leftovers most = MostLeftPerLoad(phase.calls);
-    const bool held = phase.left.handles >= 0 && phase.left.handles <= most.handles * Cycles &&
-                      phase.left.tlsIndexes <= most.tlsIndexes * Cycles;
+    const bool held = phase.left.handles >= 0 && phase.left.handles <= most.handles * phase.cycles &&
+                      phase.left.tlsIndexes <= most.tlsIndexes * phase.cycles;
     std::printf("%s: kernel handles left %ld, thread-local storage indexes taken %ld (at most %ld and %ld)%s\n",
-                name.c_str(), phase.left.handles, phase.left.tlsIndexes, most.handles * Cycles,
-                most.tlsIndexes * Cycles, held ? "" : ": MORE THAN THE WINDOWS PAGE SAYS");
+                name.c_str(), phase.left.handles, phase.left.tlsIndexes, most.handles * phase.cycles,
+                most.tlsIndexes * phase.cycles, held ? "" : ": MORE THAN THE WINDOWS PAGE SAYS");
     std::fflush(stdout);
     return blocks != 0 || !held ? 1 : 0;
 }
 
 } // namespace
 
-int main() {
+// Without arguments: 40 cycles of each kind. With a number: that many
+// cycles with calls, as a harness that reloads the DLL for a long time.
+int main(int argc, char** argv) {
     if (LoadLibraryA("msvcrt.dll") == nullptr || LoadLibraryA("ucrtbase.dll") == nullptr) {
         WriteLine("cannot load the C runtimes");
         return 1;
@@ -185,13 +197,17 @@ int main() {
         const QuietOutput quiet;
         Cycle(Calls::Both, warmUp);
     }
-    const Phase phases[] = {
-        RunCycles("without calls", Calls::None),
-        RunCycles("with calls that succeed", Calls::Succeeding),
-        RunCycles("with calls that fail", Calls::Failing),
-        RunCycles("with calls", Calls::Both),
-    };
     int status = warmUp.failures != 0 ? 1 : 0;
+    if (argc > 1) {
+        const int cycles = std::atoi(argv[1]);
+        return status | Report(RunCycles("with calls", Calls::Both, cycles > 0 ? cycles : 1));
+    }
+    const Phase phases[] = {
+        RunCycles("without calls", Calls::None, Cycles),
+        RunCycles("with calls that succeed", Calls::Succeeding, Cycles),
+        RunCycles("with calls that fail", Calls::Failing, Cycles),
+        RunCycles("with calls", Calls::Both, Cycles),
+    };
     for (const Phase& phase : phases) status |= Report(phase);
     return status;
 }

@@ -1,4 +1,5 @@
 // A DLL between a program and brindle.dll, on a C runtime of its own.
+#define BRINDLE_TEST_WRAPPER_BUILD
 #include "wrapper.h"
 
 #include <malloc.h>
@@ -14,21 +15,21 @@ extern "C" {
 // Calls everything and releases what it got with its own runtime.
 __declspec(dllexport) unsigned long __cdecl ExerciseLibrary() { return brindle::runtime_test::EveryTypeAndKind(); }
 
-__declspec(dllexport) void* __cdecl ForwardGetItem(int itemType, const char* id) { return GetItem(itemType, id); }
-__declspec(dllexport) void* __cdecl ForwardGetStruct4(int itemType, int nItems) { return GetStruct4(itemType, nItems); }
+void* __cdecl ForwardGetItem(int itemType, const char* id) { return GetItem(itemType, id); }
+void* __cdecl ForwardGetStruct4(int itemType, int nItems) { return GetStruct4(itemType, nItems); }
 
-__declspec(dllexport) void* __cdecl CheckedGetItem(int itemType, const char* id) {
+void* __cdecl CheckedGetItem(int itemType, const char* id) {
     void* item = GetItem(itemType, id);
     if (item == nullptr) ++WrappedNulls;
     return item;
 }
-__declspec(dllexport) void* __cdecl CheckedGetStruct4(int itemType, int nItems) {
+void* __cdecl CheckedGetStruct4(int itemType, int nItems) {
     void* root = GetStruct4(itemType, nItems);
     if (root == nullptr) ++WrappedNulls;
     return root;
 }
 
-__declspec(dllexport) void __cdecl ReleaseWrapped(int structKind, int itemType, void* got) {
+void __cdecl ReleaseWrapped(int structKind, int itemType, void* got) {
     if (structKind == 0) {
         brindle::ReleaseItem(itemType, got);
     } else {
@@ -36,6 +37,6 @@ __declspec(dllexport) void __cdecl ReleaseWrapped(int structKind, int itemType, 
     }
 }
 
-__declspec(dllexport) void* __cdecl WrapperHeap() { return reinterpret_cast<void*>(_get_heap_handle()); }
+void* __cdecl WrapperHeap() { return reinterpret_cast<void*>(_get_heap_handle()); }
 
 } // extern "C"

@@ -2,19 +2,27 @@
 """Checks brindle.props, the zip's property sheet for Visual Studio
 projects, without MSBuild: it is well-formed XML of the MSBuild namespace,
 using only the elements and properties it may; every path it names in the
-zip's folder exists there; and its conditions, evaluated for a project of
-each platform, Win32 and x64, give a project of the zip's platform the
-include folder, lib\\brindle.lib, the natvis view and a copy of brindle.dll
-and Colors.txt into $(OutDir), and stop a project of the other platform
-with a message naming the zip for that platform.
+zip's folder exists there; and its conditions, evaluated for the Debug and
+Release configurations of a project's Win32 and x64 platforms and for an
+ARM64 one, with the zip of the other platform unpacked beside this one or
+not, give each configuration of a platform served that platform's include
+folder, lib\\brindle.lib, natvis view, copies of brindle.dll, brindle.pdb
+and Colors.txt into $(OutDir) and the debugger's working directory there
+(unless the project set its own), and stop a configuration no sheet serves
+with a message naming the zips there are.
 
-usage: check_property_sheet.py FOLDER PLATFORM
+The other platform's zip is laid out beside a copy of this one from its
+sheet (OTHER_SHEET, made from the same template) and stand-ins for its
+files.
+
+usage: check_property_sheet.py FOLDER PLATFORM OTHER_SHEET
   FOLDER: the unpacked zip's folder; PLATFORM: Win32 or x64.
 Exit status: 0 passed, 1 failed, 2 bad usage."""
 
 import os
 import re
 import sys
+import tempfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -23,11 +31,17 @@ import xml_lines  # noqa: E402
 
 NAMESPACE = "http://schemas.microsoft.com/developer/msbuild/2003"
 PLATFORMS = ("Win32", "x64")
+ZIP_PLATFORMS = {"Win32": "win32", "x64": "win64"}
+CONFIGURATIONS = ("Debug", "Release")
+UNSERVED_PLATFORM = "ARM64"
 
+# The sheet's own properties, each named after its platform but one.
+OWN_PROPERTIES = [f"Brindle{kind}_{p}" for kind in ("Folder", "Sheet") for p in PLATFORMS] + ["BrindleReportingSheet"]
 GRAMMAR = {
-    "Project": ({"PropertyGroup", "ItemDefinitionGroup", "ItemGroup", "Target"}, {"ToolsVersion"}),
-    "PropertyGroup": ({"BrindleFolder"}, {"Condition"}),
-    "BrindleFolder": (set(), {"Condition"}),
+    "Project": ({"PropertyGroup", "Import", "ItemDefinitionGroup", "ItemGroup", "Target"}, {"ToolsVersion"}),
+    "PropertyGroup": (set(OWN_PROPERTIES) | {"LocalDebuggerWorkingDirectory"}, {"Condition"}),
+    **{name: (set(), {"Condition"}) for name in OWN_PROPERTIES + ["LocalDebuggerWorkingDirectory"]},
+    "Import": (set(), {"Project", "Condition"}),
     "ItemDefinitionGroup": ({"ClCompile", "Link"}, {"Condition"}),
     "ClCompile": ({"AdditionalIncludeDirectories"}, {"Condition"}),
     "Link": ({"AdditionalDependencies"}, {"Condition"}),
@@ -40,27 +54,41 @@ GRAMMAR = {
     "Error": (set(), {"Text", "Condition"}),
 }
 # Properties MSBuild or Visual Studio's C++ targets define, which the sheet reads.
-OUTSIDE_PROPERTIES = {"MSBuildThisFileDirectory", "Platform", "OutDir"}
-FOLDER_PROPERTY = "BrindleFolder"
+OUTSIDE_PROPERTIES = {"MSBuildThisFileDirectory", "Platform", "OutDir", "LocalDebuggerWorkingDirectory"}
+OUT_DIR = "<OutDir>\\"
+
+
+def zip_name(folder, platform):
+    """The zip of the platform, named as the one of folder:
+    brindle-<version>-win32 holds Win32, brindle-<version>-win64 x64."""
+    return re.sub(r"win(32|64)$", "", os.path.basename(folder)) + ZIP_PLATFORMS[platform]
+
+
+def path_of(windows_path):
+    return windows_path.replace("\\", "/")
 
 
 class Project:
-    """The sheet as MSBuild would see it in a project of one platform."""
+    """A project of one configuration as MSBuild evaluates it with the sheet
+    imported: properties first, in the order of the files, then item
+    definitions, items and targets with the properties as they ended."""
 
-    def __init__(self, folder, platform):
-        self.properties = {"MSBuildThisFileDirectory": folder + "\\", "Platform": platform,
-                           "OutDir": "<OutDir>\\"}
+    def __init__(self, configuration, platform, own_properties):
+        self.properties = {"Configuration": configuration, "Platform": platform, "OutDir": OUT_DIR,
+                           **own_properties}
+        self.late = []  # (element, the file's properties) of the second pass
 
-    def expand(self, text):
-        return re.sub(r"\$\(([A-Za-z_]\w*)\)", lambda m: self.properties.get(m.group(1), ""), text)
+    def expand(self, text, local=None):
+        values = {**self.properties, **(local or {})}
+        return re.sub(r"\$\(([A-Za-z_]\w*)\)", lambda m: values.get(m.group(1), ""), text)
 
-    def holds(self, condition):
+    def holds(self, condition, local=None):
         """The value of a condition of the forms the sheet uses: 'a' == 'b',
-        'a' != 'b', !Exists('path') (a fresh output folder holds nothing),
-        joined by and and or."""
+        'a' != 'b', Exists('path') and !Exists('path') (a fresh output folder
+        holds nothing), joined by and and or, in parentheses."""
         if not condition:
             return True
-        expression = self.expand(condition)
+        expression = self.expand(condition, local)
         tokens = re.findall(r"'[^']*'|==|!=|!|\(|\)|\band\b|\bor\b|Exists|\S+", expression, re.I)
 
         def value(position):
@@ -72,8 +100,8 @@ class Project:
                 result, position = either(position + 1)
                 return result, position + 1
             if token == "Exists":
-                return not tokens[position + 2].startswith("'<OutDir>") and os.path.exists(
-                    path_of(tokens[position + 2].strip("'"))), position + 4
+                path = tokens[position + 2].strip("'")
+                return not path.startswith(OUT_DIR) and os.path.exists(path_of(path)), position + 4
             left, operator, right = tokens[position:position + 3]
             if operator not in ("==", "!=") or not left.startswith("'") or not right.startswith("'"):
                 raise ValueError(f"cannot evaluate '{condition}'")
@@ -98,114 +126,177 @@ class Project:
             raise ValueError(f"cannot evaluate '{condition}'")
         return result
 
-
-def path_of(windows_path):
-    return windows_path.replace("\\", "/")
-
-
-def active(elements, project):
-    """The elements whose conditions hold."""
-    for element in elements:
-        if project.holds(element.attributes.get("Condition", "")):
-            yield element
-
-
-def evaluate(root, folder, platform, problems):
-    """What a project of the platform gets: (include folders, libraries,
-    natvis files, copies (source, destination, condition) and errors)."""
-    project = Project(folder, platform)
-    for group in active([c for c in root.children if c.name == "PropertyGroup"], project):
-        for prop in active(group.children, project):
-            project.properties[prop.name] = project.expand(prop.text.strip())
-    got = {"include": [], "library": [], "natvis": [], "copy": [], "error": []}
-    for group in active([c for c in root.children if c.name == "ItemDefinitionGroup"], project):
-        for tool in active(group.children, project):
-            for setting in active(tool.children, project):
-                values = project.expand(setting.text.strip()).split(";")
-                inherited = f"%({setting.name})"
-                if inherited not in values:
-                    problems.append(f"{platform}: {setting.name} drops the project's own ({inherited})")
-                key = "include" if setting.name == "AdditionalIncludeDirectories" else "library"
-                got[key] += [v for v in values if v != inherited]
-    for group in active([c for c in root.children if c.name == "ItemGroup"], project):
-        got["natvis"] += [project.expand(i.attributes["Include"]) for i in active(group.children, project)]
-    for target in active([c for c in root.children if c.name == "Target"], project):
-        for task in target.children:
-            if task.name == "Copy":
-                when = project.holds(task.attributes.get("Condition", ""))
-                got["copy"].append((project.expand(task.attributes["SourceFiles"]),
-                                    project.expand(task.attributes["DestinationFolder"]), when))
+    def import_sheet(self, path, imported):
+        """The first pass over a sheet: its properties and imports."""
+        path = os.path.normpath(path_of(path))
+        if path in imported:
+            return
+        imported.add(path)
+        if not os.path.isfile(path):
+            raise ValueError(f"imports {path}, which is not there")
+        root = xml_lines.read(path)
+        local = {"MSBuildThisFileDirectory": os.path.dirname(path) + "\\"}
+        for element in root.children:
+            if not self.holds(element.attributes.get("Condition", ""), local):
+                continue
+            if element.name == "PropertyGroup":
+                for prop in element.children:
+                    if self.holds(prop.attributes.get("Condition", ""), local):
+                        self.properties[prop.name] = self.expand(prop.text.strip(), local)
+            elif element.name == "Import":
+                self.import_sheet(self.expand(element.attributes["Project"], local), imported)
             else:
-                got["error"].append(project.expand(task.attributes["Text"]))
-    return got
+                self.late.append((element, local))
+
+    def outcome(self, problems):
+        """What the configuration gets: include folders, libraries, natvis
+        files, copies (source, destination, done), errors and the debugger's
+        working directory."""
+        got = {"include": [], "library": [], "natvis": [], "copy": [], "error": [],
+               "working directory": self.properties.get("LocalDebuggerWorkingDirectory", "")}
+        for element, local in self.late:
+            if element.name == "ItemDefinitionGroup":
+                for tool in element.children:
+                    for setting in tool.children:
+                        if not self.holds(setting.attributes.get("Condition", ""), local):
+                            continue
+                        values = self.expand(setting.text.strip(), local).split(";")
+                        inherited = f"%({setting.name})"
+                        if inherited not in values:
+                            problems.append(f"{setting.name} drops the project's own ({inherited})")
+                        key = "include" if setting.name == "AdditionalIncludeDirectories" else "library"
+                        got[key] += [v for v in values if v != inherited]
+            elif element.name == "ItemGroup":
+                got["natvis"] += [self.expand(i.attributes["Include"], local) for i in element.children
+                                  if self.holds(i.attributes.get("Condition", ""), local)]
+            elif element.name == "Target":
+                for task in element.children:
+                    if not self.holds(task.attributes.get("Condition", ""), local):
+                        continue
+                    if task.name == "Copy":
+                        got["copy"].append((self.expand(task.attributes["SourceFiles"], local),
+                                            self.expand(task.attributes["DestinationFolder"], local)))
+                    else:
+                        got["error"].append(self.expand(task.attributes["Text"], local))
+        return got
 
 
-def zip_names(folder):
-    """The zip for each platform, named as the one of folder:
-    brindle-<version>-win32 holds Win32, brindle-<version>-win64 x64."""
-    stem = re.sub(r"win(32|64)$", "", os.path.basename(folder))
-    return {"Win32": stem + "win32", "x64": stem + "win64"}
+def lay_out(folder, platform, other_sheet, scratch, with_other):
+    """The zip's folder (its files linked) and, with_other, the other
+    platform's beside it in scratch; gives both folders."""
+    other_platform = PLATFORMS[1 - PLATFORMS.index(platform)]
+    copy = os.path.join(scratch, os.path.basename(folder))
+    other = os.path.join(scratch, zip_name(folder, other_platform))
+    os.makedirs(copy, exist_ok=True)
+    for name in os.listdir(folder):
+        if not os.path.lexists(os.path.join(copy, name)):
+            os.symlink(os.path.join(folder, name), os.path.join(copy, name))
+    if with_other:
+        for path in ("bin/brindle.dll", "bin/brindle.pdb", "lib/brindle.lib", "include/brindle.h",
+                     "share/brindle/Colors.txt", "brindle.natvis"):
+            if path.endswith(".pdb") and not os.path.exists(os.path.join(folder, path)):
+                continue
+            os.makedirs(os.path.dirname(os.path.join(other, path)), exist_ok=True)
+            with open(os.path.join(other, path), "w", encoding="ascii") as file:
+                file.write(f"{other_platform} {path}\n")
+        with open(other_sheet, encoding="utf-8") as source, \
+                open(os.path.join(other, "brindle.props"), "w", encoding="utf-8") as target:
+            target.write(source.read())
+    return copy, other
 
 
-def check(folder, platform):
-    """The problems of the sheet in the unpacked zip's folder, for the zip's
-    platform; empty when it passes."""
-    sheet = os.path.join(folder, "brindle.props")
+def form_problems(sheet, folder):
+    """The sheet's form: its elements, the properties it reads and the paths
+    it names in its folder."""
     try:
         root = xml_lines.read(sheet)
     except ValueError as error:
         return [str(error)]
     problems = xml_lines.check_form(root, NAMESPACE, "Project", GRAMMAR, "brindle.props")
-
-    # Every property read is the sheet's own or one MSBuild gives.
-    defined = OUTSIDE_PROPERTIES | {p.name for g in root.children if g.name == "PropertyGroup" for p in g.children}
     texts = []
     for element in [root, *root.descendants()]:
         texts += [element.text] + list(element.attributes.values())
+    defined = OUTSIDE_PROPERTIES | set(OWN_PROPERTIES)
     for name in sorted(set(re.findall(r"\$\(([^)]*)\)", " ".join(texts))) - defined):
         problems.append(f"brindle.props reads the property $({name}), which nothing defines")
-    # Every path in the zip's folder exists.
     for text in texts:
-        for path in re.findall(r"\$\(%s\)([^;'\"\s]*)" % FOLDER_PROPERTY, text):
-            if path and not os.path.exists(os.path.join(folder, path_of(path))):
+        for path in re.findall(r"\$\(BrindleFolder_\w+\)([^;'\"\s]*)", text):
+            if path and path != "bin\\brindle.pdb" and not os.path.exists(os.path.join(folder, path_of(path))):
                 problems.append(f"brindle.props names {path}, which the zip lacks")
-    if problems:
-        return problems
-
-    prefix = folder + "\\"
-    for project_platform in PLATFORMS:
-        try:
-            got = evaluate(root, folder, project_platform, problems)
-        except ValueError as error:
-            problems.append(str(error))
-            continue
-        at = f"a {project_platform} project"
-        if project_platform.lower() == platform.lower():
-            expected = {"include": [prefix + "include"], "library": [prefix + "lib\\brindle.lib"],
-                        "natvis": [prefix + "brindle.natvis"],
-                        "copy": [(prefix + "bin\\brindle.dll", "<OutDir>\\", True),
-                                 (prefix + "share\\brindle\\Colors.txt", "<OutDir>\\", True)],
-                        "error": []}
-        else:
-            expected = {"include": [prefix + "include"], "library": [], "natvis": [prefix + "brindle.natvis"],
-                        "copy": [], "error": got["error"][:1]}
-            zip_name = zip_names(folder)[project_platform]
-            if len(got["error"]) != 1 or zip_name not in got["error"][0]:
-                problems.append(f"{at} is not stopped with a message naming {zip_name}: {got['error']}")
-        for key, value in expected.items():
-            if got[key] != value:
-                problems.append(f"{at} gets {key} {got[key]}, not {value}")
     return problems
 
 
+def expected_outcome(folder, platform):
+    """What a configuration of the platform gets from the zip's folder."""
+    prefix = folder + "\\"
+    copies = [(prefix + "bin\\brindle.dll", OUT_DIR)]
+    if os.path.exists(os.path.join(folder, "bin", "brindle.pdb")):
+        copies.append((prefix + "bin\\brindle.pdb", OUT_DIR))
+    copies.append((prefix + "share\\brindle\\Colors.txt", OUT_DIR))
+    return {"include": [prefix + "include"], "library": [prefix + "lib\\brindle.lib"],
+            "natvis": [prefix + "brindle.natvis"], "copy": copies, "error": [], "working directory": OUT_DIR}
+
+
+def stopped(got, names, at, problems):
+    """A configuration stopped with one message naming the zips given, and
+    given nothing else."""
+    if len(got["error"]) != 1 or not all(name in got["error"][0] for name in names):
+        problems.append(f"{at} is not stopped with one message naming {', '.join(names)}: {got['error']}")
+    for key in ("include", "library", "natvis", "copy"):
+        if got[key]:
+            problems.append(f"{at} gets {key} {got[key]}, and no Brindle serves it")
+
+
+def check(folder, platform, other_sheet):
+    """The problems of the sheet in the unpacked zip's folder, for the zip's
+    platform; empty when it passes."""
+    sheet = os.path.join(folder, "brindle.props")
+    problems = form_problems(sheet, folder)
+    if problems:
+        return problems
+    other_platform = PLATFORMS[1 - PLATFORMS.index(platform)]
+    for with_other in (True, False):
+        with tempfile.TemporaryDirectory() as scratch:
+            copy, other = lay_out(folder, platform, other_sheet, scratch, with_other)
+            folders = {platform: copy, other_platform: other}
+            beside = "with" if with_other else "without"
+            imports = [(platform, {}), (platform, {"LocalDebuggerWorkingDirectory": "C:\\mine\\"})]
+            if with_other:
+                imports.append((other_platform, {}))
+            for imported, set_before in imports:
+                for project_platform in PLATFORMS + (UNSERVED_PLATFORM,):
+                    for configuration in CONFIGURATIONS:
+                        at = (f"{configuration}|{project_platform}, importing the {imported} sheet, "
+                              f"{beside} the other zip beside it" + (" and a working directory" if set_before else ""))
+                        project = Project(configuration, project_platform, set_before)
+                        try:
+                            project.import_sheet(os.path.join(folders[imported], "brindle.props"), set())
+                            got = project.outcome(problems)
+                        except ValueError as error:
+                            problems.append(f"{at}: {error}")
+                            continue
+                        if project_platform == UNSERVED_PLATFORM:
+                            stopped(got, [zip_name(folder, p) for p in PLATFORMS], at, problems)
+                        elif project_platform == platform or with_other:
+                            expected = expected_outcome(folders[project_platform], project_platform)
+                            if set_before:
+                                expected["working directory"] = set_before["LocalDebuggerWorkingDirectory"]
+                            for key, value in expected.items():
+                                if got[key] != value:
+                                    problems.append(f"{at} gets {key} {got[key]}, not {value}")
+                        else:
+                            stopped(got, [zip_name(folder, project_platform)], at, problems)
+    return sorted(set(problems), key=problems.index)
+
+
 def main(argv):
-    if len(argv) != 2:
+    if len(argv) != 3:
         print(__doc__)
         return 2
-    folder, platform = argv
-    return check_runs.report(check(os.path.abspath(folder), platform),
-                             f"{folder}/brindle.props: well-formed, its paths in the zip, "
-                             "right for Win32 and x64 projects")
+    folder, platform, other_sheet = argv
+    return check_runs.report(check(os.path.abspath(folder), platform, os.path.abspath(other_sheet)),
+                             f"{folder}/brindle.props: well-formed, its paths in the zip, right for Debug and "
+                             "Release of Win32 and x64 with either zip or both, stopping ARM64")
 
 
 if __name__ == "__main__":

@@ -61,6 +61,7 @@ void CheckStrings(const std::vector<char>& info, Checks& checks) {
         {"FileVersion", BRINDLE_EXPECTED_VERSION},
         {"ProductVersion", BRINDLE_EXPECTED_VERSION},
         {"LegalCopyright", BRINDLE_EXPECTED_COPYRIGHT},
+        {"CompanyName", BRINDLE_EXPECTED_COMPANY},
         {"OriginalFilename", "brindle.dll"},
     };
     for (const auto& string : strings) {

@@ -48,7 +48,10 @@ struct StructKindHasView {
         }
     }
     static_assert(NodeViewed(), "this structure kind's first-level node has no view");
-    static_assert(Kind::Second != SecondLevel::LetterChain || Viewed<LetterNode>,
+    // Named through N, so that it is looked at here, after the generated
+    // file has marked what is viewed, not where this header names it.
+    using Letters = std::conditional_t<(N > 0), LetterNode, void>;
+    static_assert(Kind::Second != SecondLevel::LetterChain || Viewed<Letters>,
                   "this structure kind's LetterNode has no view");
     static constexpr bool value = true;
 };

@@ -1,5 +1,7 @@
 // The C++ runtime's per-thread exception state lives in the thread's own
-// storage, there from the thread's start: nothing to make ready.
+// storage, there from the thread's start (the C library's thread-local
+// storage on POSIX; on Windows the DLL's, when Clang built it): nothing to
+// make ready.
 #include "core/throw_ready.h"
 
 namespace brindle::lib {
