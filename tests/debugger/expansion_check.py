@@ -60,6 +60,19 @@ class Mi:
                 kind, _, rest = line[len(prefix):].partition(",")
                 return kind, parse_results(rest)
 
+    def console(self, command):
+        """What a console command wrote, through the machine interface."""
+        self.token += 1
+        self.process.stdin.write(('%d-interpreter-exec console "%s"\n' % (self.token, command)).encode())
+        self.process.stdin.flush()
+        written = []
+        while True:
+            line = self._line()
+            if line.startswith("~"):
+                written.append(_value(line, 1)[0])
+            elif line.startswith("%d^" % self.token):
+                return "".join(written)
+
     def wait_stopped(self):
         while True:
             line = self._line()
@@ -159,6 +172,11 @@ def check_mi(gdb, subject, docs, views, expected):
         # A pointer's value is all an adapter that opens nothing shows.
         for part in ("lone", "chain", "group", "tableNode", "table", "none", "longChain"):
             expect("the value of %s" % part, pointer_line(create(part)["value"]), want[part])
+
+        # The printers go by Brindle's name, one for each record, node and table.
+        listed = mi.console("info pretty-printer .* brindle")
+        if not re.search(r"^  brindle$", listed, re.M) or not re.search(r"^    LetterTable$", listed, re.M):
+            problems.append("info pretty-printer lists: %s" % listed.strip()[:300])
 
         # An item opens into its typed fields, then the rest of its chain.
         chain = create("*chain")
