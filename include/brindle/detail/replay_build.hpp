@@ -397,7 +397,7 @@ private:
             const auto& below = Entries(fields, SecondKey,
                                         Tables ? "an ItemTable without a used slot" : "a node without a LetterNode");
             Node* node = new Node{};
-            node->Letter = letter;
+            node->Letter = static_cast<signed char>(letter);
             if constexpr (Double) node->Prior = static_cast<Node*>(tail_);
             (tail_ == nullptr ? root_ : static_cast<Node*>(tail_)->Next) = node;
             tail_ = node;
@@ -433,7 +433,7 @@ private:
             CheckName(fields, "node", "LetterNode");
             const auto& items = Entries(fields, "items", "a LetterNode without items");
             auto* node = new LetterNode{};
-            node->Letter = letter;
+            node->Letter = static_cast<signed char>(letter);
             (tail == nullptr ? head : tail->Next) = node;
             tail = node;
             ItemChain(items, first, letter, node->Items);
