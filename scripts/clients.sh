@@ -25,7 +25,8 @@ check_cmake_client() {
   # shellcheck disable=SC2086
   (cd "$work" && $client_emulator ./remove_item) >"$work/remove.out" || fail "the checked removal failed: $(cat "$work/remove.out")"
   grep -q ': the structure is sound$' "$work/remove.out" || fail "the checked removal printed: $(cat "$work/remove.out")"
-  (cd "$work" && ./shrink_failure) >"$work/shrink.out" || fail "the kept failure failed: $(cat "$work/shrink.out")"
+  # shellcheck disable=SC2086
+  (cd "$work" && $client_emulator ./shrink_failure) >"$work/shrink.out" || fail "the kept failure failed: $(cat "$work/shrink.out")"
   grep -q '^the smallest failing structure: 2 items: "\(.\)[^ ]* \(.\)[^"]*" "\1[^ ]* \2[^"]*"$' "$work/shrink.out" ||
     fail "the kept failure printed: $(cat "$work/shrink.out")"
 }
