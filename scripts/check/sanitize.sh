@@ -10,4 +10,5 @@ ensure_packages gdb gdb || echo "gdb missing: the debugger views' gdb test repor
 ensure_packages lldb lldb || echo "lldb missing: the debugger views' lldb test reports itself skipped"
 export_sanitizer_options
 configure_and_build sanitize
+ensure_ide_adapters build/sanitize || echo "the IDE adapters are missing: their tests report themselves skipped"
 ctest --preset sanitize -j "$(jobs)"
