@@ -70,13 +70,17 @@ Date Date::RandomDate(const Date& first, const Date& last, CalendarDraws& draws)
     // From the first second of the first date to the last second of the last
     // one that exist in the zone, so that every date in between weighs its
     // real length and none outside can come out.
-    std::tm lower = LocalMidnight(first);
-    std::tm upper = LocalMidnight(last);
-    upper.tm_hour = 23;
-    upper.tm_min = 59;
-    upper.tm_sec = 59;
+    // The times are made only when their seconds are not kept.
+    const auto wholeDays = [&first, &last] {
+        std::tm upper = LocalMidnight(last);
+        upper.tm_hour = 23;
+        upper.tm_min = 59;
+        upper.tm_sec = 59;
+        return std::pair(LocalMidnight(first), upper);
+    };
+    const LocalBounds::Days days{first.Day, first.Month, first.Year, last.Day, last.Month, last.Year};
     LocalZone& zone = draws.Zone();
-    auto [from, to] = DateDrawBounds.Between(lower, upper, zone);
+    auto [from, to] = DateDrawBounds.Between(days, zone, wholeDays);
     if (to < from) std::swap(from, to);
 
     SecondDraw draw(draws);
@@ -92,7 +96,7 @@ Date Date::RandomDate(const Date& first, const Date& last, CalendarDraws& draws)
         // were missed. Found again once, then drawn again: every day between
         // the bounds keeps its chance.
         if (zone.Refollow()) {
-            std::tie(from, to) = DateDrawBounds.Between(lower, upper, zone);
+            std::tie(from, to) = DateDrawBounds.Between(days, zone, wholeDays);
             if (to < from) std::swap(from, to);
         }
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <utility>
 
 #include "calendar/local_zone.h"
@@ -25,7 +26,31 @@ public:
     Seconds Between(const std::tm& first, const std::tm& last, LocalZone& zone) {
         if (valid_ && zone_ == zone.Key() && SameWallClock(first, first_) && SameWallClock(last, last_))
             return seconds_;
+        span_.reset();
         return Convert(first, last, zone);
+    }
+
+    // The days a draw's two wall-clock times lie on: what a caller knows
+    // its times by, so that the kept seconds are found without making the
+    // times again. A cache serves callers that give the same days for the
+    // same times.
+    struct Days {
+        std::int32_t firstDay, firstMonth, firstYear, lastDay, lastMonth, lastYear;
+        bool operator==(const Days& other) const {
+            return firstDay == other.firstDay && firstMonth == other.firstMonth && firstYear == other.firstYear &&
+                   lastDay == other.lastDay && lastMonth == other.lastMonth && lastYear == other.lastYear;
+        }
+    };
+
+    // The same for the times that times() makes, known by days: times() is
+    // called only when the seconds are not kept for them in zone's key.
+    template <class Times>
+    Seconds Between(const Days& days, LocalZone& zone, Times&& times) {
+        if (valid_ && span_ && *span_ == days && zone_ == zone.Key()) return seconds_;
+        const std::pair<std::tm, std::tm> made = times();
+        Convert(made.first, made.second, zone);
+        span_ = days;
+        return seconds_;
     }
 
 private:
@@ -42,6 +67,7 @@ private:
     std::uint64_t zone_ = 0;
     std::tm first_{};
     std::tm last_{};
+    std::optional<Days> span_; // the days the kept seconds were found for, where a caller gave them
     Seconds seconds_;
 };
 

@@ -32,19 +32,22 @@ Time Time::RandomTime() {
 }
 
 Time Time::RandomTime(CalendarDraws& draws) {
-    // 1 February 2019, from its first to its last second, taken as standard time.
-    std::tm first{};
-    first.tm_mday = 1;
-    first.tm_mon = 1;
-    first.tm_year = 119;
-    first.tm_isdst = 0;
-    std::tm last = first;
-    last.tm_hour = 23;
-    last.tm_min = 59;
-    last.tm_sec = 59;
-
+    // 1 February 2019, from its first to its last second, taken as standard
+    // time; the times are made only when their seconds are not kept.
+    const auto wholeDay = [] {
+        std::tm first{};
+        first.tm_mday = 1;
+        first.tm_mon = 1;
+        first.tm_year = 119;
+        first.tm_isdst = 0;
+        std::tm last = first;
+        last.tm_hour = 23;
+        last.tm_min = 59;
+        last.tm_sec = 59;
+        return std::pair(first, last);
+    };
     LocalZone& zone = draws.Zone();
-    auto [from, to] = TimeDrawBounds.Between(first, last, zone);
+    auto [from, to] = TimeDrawBounds.Between(LocalBounds::Days{1, 2, 2019, 1, 2, 2019}, zone, wholeDay);
     if (to < from) std::swap(from, to); // a zone whose clocks skip that whole day
     SecondDraw draw(draws);
     std::tm local = DrawnLocalTimes.Convert(draw.Between(from, to), zone);

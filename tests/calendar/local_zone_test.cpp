@@ -123,6 +123,39 @@ TEST(LocalZone, BoundsAndConversionsFollowEveryChangeOfTheZone) {
     }
 }
 
+// Bounds known by their days: the times are made again only when the zone
+// or the days change, and give what converting them gives.
+TEST(LocalBounds, KnownDaysMakeTheirTimesOnlyWhenTheSecondsAreNotKept) {
+    ZoneScope restore(std::nullopt);
+    LocalZone zone;
+    LocalBounds bounds(SecondsOfDays, false);
+    int made = 0;
+    const auto times = [&made](int lastDay) {
+        return [&made, lastDay] {
+            ++made;
+            return std::pair(WallClock(1, 1, 0, -1), LastSecondOf(lastDay, 12, -1));
+        };
+    };
+    const LocalBounds::Days year{1, 1, 2019, 31, 12, 2019};
+    const LocalBounds::Days shorter{1, 1, 2019, 30, 12, 2019};
+    SetZone("<+14>-14");
+    zone.Follow();
+    const LocalBounds::Seconds east = bounds.Between(year, zone, times(31));
+    EXPECT_EQ(east, SecondsOfDays(WallClock(1, 1, 0, -1), LastSecondOf(31, 12, -1), zone));
+    EXPECT_EQ(bounds.Between(year, zone, times(31)), east);
+    EXPECT_EQ(made, 1);
+    zone.Settle();
+
+    SetZone("<-11>11");
+    zone.Follow();
+    const LocalBounds::Seconds west = bounds.Between(year, zone, times(31));
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(west.first - east.first, 25 * 3600);
+    EXPECT_EQ(bounds.Between(shorter, zone, times(30)).second, west.second - 86400);
+    EXPECT_EQ(made, 3);
+    zone.Settle();
+}
+
 TEST(LocalZone, DateDrawsFollowAChangeOfZone) {
     const Date first(1, 1, 2019), last(2, 1, 2019);
     ZoneScope zone("<+14>-14");
