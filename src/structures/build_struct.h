@@ -65,8 +65,8 @@ template <class Shape, class ItemT>
 void* Generator::BuildStruct(int nItems, SeedReader& seeds) {
     PartialStructure<Shape, ItemT> structure;
     try {
-        // Every draw builds an item that is placed: the call reads the seeds
-        // of nItems draws at once and seeds their engines side by side.
+        // Every item built is placed: the call reads the seeds of its nItems
+        // calendar draws at once and seeds their engines side by side.
         CalendarDraws draws(nItems, seeds);
         int rejectedInARow = 0;
         for (int placed = 0; placed < nItems;) {
