@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "brindle/release.hpp"
 #include "fixtures.h"
@@ -50,7 +51,8 @@ public:
     void TimedCalls(Calls&& calls) {
         const double start = ThreadSeconds();
         calls();
-        librarySeconds_ += ThreadSeconds() - start;
+        lastLibrarySeconds_ = ThreadSeconds() - start;
+        librarySeconds_ += lastLibrarySeconds_;
     }
 
     // The same calls on the previous release, clocked with the benchmark's
@@ -61,11 +63,15 @@ public:
     }
 
     // Calls of smaller structures making items items, about as many as the
-    // library's calls, clocked with the benchmark's timing paused.
+    // libraryItems of the last TimedCalls, clocked with the benchmark's
+    // timing paused. Their ratio is the median of the ratios of each such
+    // pair of stretches: a stretch that a busy machine slowed then weighs
+    // no more than any other.
     template <class Calls>
-    void TimedSmallerCalls(benchmark::State& state, Calls&& calls, int items) {
-        smallerSeconds_ += PausedSeconds(state, calls);
-        smallerItems_ += items;
+    void TimedSmallerCalls(benchmark::State& state, Calls&& calls, int items, int libraryItems) {
+        const double seconds = PausedSeconds(state, calls);
+        if (seconds > 0 && lastLibrarySeconds_ > 0)
+            smallerRatios_.push_back((lastLibrarySeconds_ / libraryItems) / (seconds / items));
     }
 
     // items: how many the last TimedCalls made.
@@ -88,10 +94,16 @@ public:
         if (floorSeconds_ > 0) state.counters[VersusFloorCounter] = library / (floorSeconds_ / floorItems_);
         if (limitSeconds_ > 0) state.counters[VersusLimitCounter] = library / (limitSeconds_ / libraryItems_);
         if (previousSeconds_ > 0) state.counters[VersusPreviousCounter] = librarySeconds_ / previousSeconds_;
-        if (smallerSeconds_ > 0) state.counters[VersusSmallerCounter] = library / (smallerSeconds_ / smallerItems_);
+        if (!smallerRatios_.empty()) state.counters[VersusSmallerCounter] = Median(smallerRatios_);
     }
 
 private:
+    static double Median(std::vector<double> values) {
+        const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+        std::nth_element(values.begin(), middle, values.end());
+        return *middle;
+    }
+
     template <class Calls>
     static double PausedSeconds(benchmark::State& state, Calls&& calls) {
         state.PauseTiming();
@@ -108,10 +120,10 @@ private:
     double floorSeconds_ = 0;
     double limitSeconds_ = 0;
     double previousSeconds_ = 0; // as many calls as the library's
-    double smallerSeconds_ = 0;
+    double lastLibrarySeconds_ = 0;
     double libraryItems_ = 0;
     double floorItems_ = 0;
-    double smallerItems_ = 0;
+    std::vector<double> smallerRatios_; // per item, of each pair of stretches
 };
 
 } // namespace brindle::bench

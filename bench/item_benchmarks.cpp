@@ -66,7 +66,8 @@ void Paired(benchmark::State& state, Fixtures& fixtures, Limit limit, int itemsP
         if (!previousFirst) timePrevious();
         if constexpr (!std::is_null_pointer_v<std::decay_t<SmallerCalls>>) {
             pairing.TimedSmallerCalls(
-                state, [&] { made = made && smaller(smallerCalls); }, smallerCalls * smallerCount);
+                state, [&] { made = made && smaller(smallerCalls); }, smallerCalls * smallerCount,
+                callsTogether * itemsPerCall);
         }
         if (!madeNow || !made) {
             state.SkipWithError("a call failed");
