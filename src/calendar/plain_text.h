@@ -33,8 +33,9 @@ public:
     std::string_view View() const { return {text_, length_}; }
 
     // Appends value in decimal, at least two digits with a leading zero
-    // when pad is set. value must not be negative.
-    PlainText& Number(std::int32_t value, bool pad = true) {
+    // when pad is set. value must not be negative. Always inlined: Clang
+    // otherwise calls it for each number.
+    [[gnu::always_inline]] PlainText& Number(std::int32_t value, bool pad = true) {
         if (value < 100 && (pad || value >= 10)) {
             AppendPair(value);
         } else if (value < 10) {
