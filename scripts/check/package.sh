@@ -84,7 +84,7 @@ deb_of() { echo "build/package-deb/packages/${1}_${version}_${arch}.deb"; }
 echo "Debian packages: what each holds"
 headers=$(cd include && find . -type f | sed 's|^\./|usr/include/|')
 c_headers=$(cd src/c/include && find . -type f | sed 's|^\./|usr/include/|')
-debugger_views=$(cd tools/debugger && ls ./*.py | sed 's|^\./|usr/share/brindle/debugger/|')
+debugger_views=$( (cd tools/debugger && ls ./*.py; echo ./brindle_tables.py) | sed 's|^\./|usr/share/brindle/debugger/|')
 docs() { printf 'usr/share/doc/%s/changelog.gz\nusr/share/doc/%s/copyright\n' "$1" "$1"; }
 expected_runtime="$libdir/libbrindle.so.$version
 $libdir/libbrindle.so.$major
