@@ -96,9 +96,9 @@ void DescribeItemType(Description& description) {
             subs.push_back(SubRecordOf<Sub>());
         }
     }
-    description.itemTypes.push_back(ItemTypeEntry{N, "Item" + std::to_string(N), Type::ThirdName,
-                                                  NameOf(Type::Carries), NameOf(Type::Holds), value, sizeof(Record),
-                                                  OffsetOf(Type::Third), OffsetOf(&Record::Next)});
+    description.itemTypes.push_back(ItemTypeEntry{N, "Item" + std::to_string(N), Type::ThirdName, NameOf(Type::Carries),
+                                                  NameOf(Type::Holds), value, sizeof(Record), OffsetOf(Type::Third),
+                                                  OffsetOf(&Record::Next)});
 }
 
 // The member holding the second level has the name of what it holds.
@@ -133,10 +133,10 @@ template <int... Types, int... Kinds>
 Description DescribeAll(std::integer_sequence<int, Types...>, std::integer_sequence<int, Kinds...>) {
     Description description{sizeof(void*), BrindleTableSlots, {}, {}, {}, {}};
     (DescribeItemType<FirstItemType + Types>(description), ...);
-    description.nodes.push_back(NodeEntry{"LetterNode", sizeof(LetterNode),
-                                          InRecordOrder({FieldOf("Items", &LetterNode::Items),
-                                                         FieldOf("Letter", &LetterNode::Letter),
-                                                         FieldOf("Next", &LetterNode::Next)})});
+    description.nodes.push_back(
+        NodeEntry{"LetterNode", sizeof(LetterNode),
+                  InRecordOrder({FieldOf("Items", &LetterNode::Items), FieldOf("Letter", &LetterNode::Letter),
+                                 FieldOf("Next", &LetterNode::Next)})});
     (DescribeStructKind<FirstStructKind + Kinds>(description), ...);
     return description;
 }

@@ -13,8 +13,8 @@ std::string FieldsOf(const std::vector<Field>& fields) {
     std::ostringstream out;
     out << '[';
     for (std::size_t k = 0; k < fields.size(); ++k) {
-        out << (k == 0 ? "" : ", ") << "{\"name\": " << Quoted(fields[k].name) << ", \"kind\": "
-            << Quoted(fields[k].kind) << ", \"offset\": " << fields[k].offset << '}';
+        out << (k == 0 ? "" : ", ") << "{\"name\": " << Quoted(fields[k].name)
+            << ", \"kind\": " << Quoted(fields[k].kind) << ", \"offset\": " << fields[k].offset << '}';
     }
     out << ']';
     return out.str();
@@ -55,8 +55,8 @@ std::string Json(const Description& description) {
     List(
         out, "structKinds", description.structKinds,
         [&](const StructKindEntry& e) {
-            out << "\"number\": " << e.number << ", \"first\": " << Quoted(e.first) << ", \"second\": "
-                << Quoted(e.second) << ", \"firstName\": " << Quoted(e.firstName);
+            out << "\"number\": " << e.number << ", \"first\": " << Quoted(e.first)
+                << ", \"second\": " << Quoted(e.second) << ", \"firstName\": " << Quoted(e.firstName);
             if (!e.below.empty()) out << ", \"below\": " << Quoted(e.below) << ", \"nodeSize\": " << e.nodeSize;
         },
         true);

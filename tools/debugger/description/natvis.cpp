@@ -84,8 +84,8 @@ void ItemView(Writer& write, const ItemTypeEntry& item) {
         write(2, "<DisplayString Condition=\"" + item.third + " == 0\">" + start + " -> null }}</DisplayString>");
         write(2, "<DisplayString>" + start + " -> {*" + item.third + "} }}</DisplayString>");
     } else {
-        write(1, "<!-- " + item.record + ": " + what + " in " + Article(item.value) + item.value +
-                     " held in place. -->");
+        write(1,
+              "<!-- " + item.record + ": " + what + " in " + Article(item.value) + item.value + " held in place. -->");
         write(1, "<Type Name=\"" + item.record + "\">");
         write(2, "<DisplayString>" + start + " {" + item.third + "} }}</DisplayString>");
     }

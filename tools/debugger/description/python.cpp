@@ -43,8 +43,8 @@ std::string PythonTables(const Description& description) {
     out << "}\n\n# Structure kinds: number, first level, second level, and the record of the\n"
            "# first level.\nSTRUCT_KINDS = [\n";
     for (const StructKindEntry& e : description.structKinds) {
-        out << "    (" << e.number << ", " << Quoted(e.first) << ", " << Quoted(e.second) << ", "
-            << Quoted(e.firstName) << "),\n";
+        out << "    (" << e.number << ", " << Quoted(e.first) << ", " << Quoted(e.second) << ", " << Quoted(e.firstName)
+            << "),\n";
     }
     out << "]\n\n# The node records and their fields.\nNODES = {\n";
     for (const NodeEntry& e : description.nodes) out << "    " << Quoted(e.name) << ": " << FieldsOf(e.fields) << ",\n";
