@@ -21,7 +21,7 @@ public:
     SeedSource(const SeedSource&) = delete;
     SeedSource& operator=(const SeedSource&) = delete;
 
-    std::uint32_t Read() { return static_cast<std::uint32_t>((*device_)()); }
+    std::uint32_t Read() { return (*device_)(); }
 
     // The token of the source in use: preferred, or "default".
     const std::string& Token() const { return token_; }
