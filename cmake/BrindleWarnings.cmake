@@ -1,12 +1,14 @@
 # Brindle's warnings, errors where BRINDLE_WARNINGS_AS_ERRORS is on (the
-# default where Brindle is the top-level project): as a subproject, an
-# outside project's compiler or flags never break its build.
+# default where Brindle is the top-level project). Where it is off (as a
+# subproject) they stay warnings even where the outside project makes every
+# warning an error (add_compile_options(-Werror), CMAKE_CXX_FLAGS): the
+# outside project's compiler or flags never break Brindle's build.
 function(brindle_add_warnings target)
   if(MSVC)
-    target_compile_options(${target} PRIVATE /W4 ${ARGN} $<$<BOOL:${BRINDLE_WARNINGS_AS_ERRORS}>:/WX>)
+    target_compile_options(${target} PRIVATE /W4 ${ARGN} $<IF:$<BOOL:${BRINDLE_WARNINGS_AS_ERRORS}>,/WX,/WX->)
   else()
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic ${ARGN}
-      $<$<BOOL:${BRINDLE_WARNINGS_AS_ERRORS}>:-Werror>)
+      $<IF:$<BOOL:${BRINDLE_WARNINGS_AS_ERRORS}>,-Werror,-Wno-error>)
   endif()
 endfunction()
 
