@@ -17,9 +17,9 @@ ensure_packages lldb lldb || echo "lldb missing: the debugger views' lldb test r
 
 echo "Clang: the default build"
 configure_and_build clang
-ctest --preset clang -j "$(jobs)"
+ctest --preset clang -j "$(job_count)"
 
 echo "Clang: the sanitize build"
 export_sanitizer_options
 configure_and_build clang-sanitize
-ctest --preset clang-sanitize -j "$(jobs)"
+ctest --preset clang-sanitize -j "$(job_count)"

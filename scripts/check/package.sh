@@ -6,7 +6,10 @@
 #   built with find_package and with pkg-config and by the unpacked viewer;
 # - the archive (preset package-linux), unpacked and moved elsewhere, and
 #   used the same way, its viewer finding its library by itself; its manual
-#   is the repository's, and its links lead to what the archive holds.
+#   is the repository's, and its links lead to what the archive holds;
+# - both made again from a copy of the source in another folder, with the
+#   commit's date as SOURCE_DATE_EPOCH: every file the same, byte for byte;
+# - the versions scripts/release.sh's edits give a copy of the tree.
 # Both also by the C client of libbrindle-c (through pkg-config and
 # find_package, under valgrind and AddressSanitizer) and, where gdb and lldb
 # are installed, by the debugger views they ship.
@@ -45,6 +48,9 @@ ensure_packages lldb lldb || echo "lldb missing: its packaged views are not trie
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The packages' file dates: the commit's, for every build of it.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(source_date)}
+export SOURCE_DATE_EPOCH
 
 # make_packages PRESET: builds the preset and makes its packages afresh.
 make_packages() {
@@ -55,7 +61,8 @@ make_packages() {
 make_packages package-deb
 make_packages package-linux
 
-version=$(project_version build/package-deb)
+version=$(package_version build/package-deb)
+library_version=$(project_version build/package-deb)
 major=${version%%.*}
 arch=$(dpkg-architecture -qDEB_HOST_ARCH)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
@@ -79,14 +86,14 @@ headers=$(cd include && find . -type f | sed 's|^\./|usr/include/|')
 c_headers=$(cd src/c/include && find . -type f | sed 's|^\./|usr/include/|')
 debugger_views=$(cd tools/debugger && ls ./*.py | sed 's|^\./|usr/share/brindle/debugger/|')
 docs() { printf 'usr/share/doc/%s/changelog.gz\nusr/share/doc/%s/copyright\n' "$1" "$1"; }
-expected_runtime="$libdir/libbrindle.so.$version
+expected_runtime="$libdir/libbrindle.so.$library_version
 $libdir/libbrindle.so.$major
 usr/share/lintian/overrides/$runtime
 $(docs "$runtime")"
 expected_dev="$headers
 $c_headers
 $debugger_views
-usr/share/gdb/auto-load/$libdir/libbrindle.so.$version-gdb.py
+usr/share/gdb/auto-load/$libdir/libbrindle.so.$library_version-gdb.py
 $libdir/libbrindle.so
 $libdir/libbrindle-c.a
 $libdir/pkgconfig/brindle-c.pc
@@ -162,16 +169,28 @@ for package in "$runtime" libbrindle-dev brindle; do
   [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
     fail "$package's changelog does not start with version $version"
 done
-for binary in "$root/usr/bin/brindle" "$root/$libdir/libbrindle.so.$version"; do
+# Stripped, and hardened as Debian builds: relocations resolved at load and
+# then read-only, the C library's checked memcpy called.
+for binary in "$root/usr/bin/brindle" "$root/$libdir/libbrindle.so.$library_version"; do
   file -L "$binary" | grep -q ', stripped' || fail "${binary#"$root"} is not stripped"
+  readelf -d "$binary" | grep -q '(FLAGS).*BIND_NOW' || fail "${binary#"$root"} is not linked with -z now"
+  readelf -lW "$binary" | grep -q GNU_RELRO || fail "${binary#"$root"} has no read-only relocations"
+  nm -D "$binary" | grep -q ' U __memcpy_chk' || fail "${binary#"$root"} calls no checked memcpy"
 done
+objdump -h "$root/$libdir/libbrindle-c.a" | grep -E '\.debug_|\.comment' >"$work/sections" &&
+  fail "libbrindle-c.a is not stripped: $(sort -u "$work/sections" | head -3)"
 readelf -d "$root/usr/bin/brindle" | grep -qE '\((RPATH|RUNPATH)\)' && fail "the viewer in /usr/bin has a library path of its own"
 check_cmake_client "$root/usr" "$work/deb-example"
-check_pkg_config_client "$root/$libdir/pkgconfig" "$version" "$work/deb-pc"
-check_c_client "$root/$libdir/pkgconfig" "$work/deb-c"
+# The .pc files name /usr plainly: pkg-config leaves out -I/usr/include and
+# prints no path made of "..". In the scratch root pkg-config finds them
+# through its sysroot, as for any staged system.
+flags=$(PKG_CONFIG_PATH=$root/$libdir/pkgconfig pkg-config --cflags --libs brindle-c)
+[ "${flags% }" = "-lbrindle-c -lstdc++ -lbrindle" ] || fail "brindle-c.pc and brindle.pc give \"$flags\""
+PKG_CONFIG_SYSROOT_DIR=$root check_pkg_config_client "$root/$libdir/pkgconfig" "$version" "$work/deb-pc"
+PKG_CONFIG_SYSROOT_DIR=$root check_c_client "$root/$libdir/pkgconfig" "$work/deb-c"
 check_c_cmake_client "$root/usr" "$work/deb-c-project"
 # gdb finds the script by itself only under the real /usr: here it is sourced.
-check_debugger_views "$work/deb-c/c_client" "$root/usr/share/gdb/auto-load/$libdir/libbrindle.so.$version-gdb.py" \
+check_debugger_views "$work/deb-c/c_client" "$root/usr/share/gdb/auto-load/$libdir/libbrindle.so.$library_version-gdb.py" \
   "$root/usr/share/brindle/debugger/brindle_lldb.py"
 (
   export LD_LIBRARY_PATH=$root/$libdir
@@ -181,6 +200,10 @@ check_debugger_views "$work/deb-c/c_client" "$root/usr/share/gdb/auto-load/$libd
 
 echo "Linux archive: unpacked, moved elsewhere and used there"
 archive=build/package-linux/packages/brindle-$version-linux-$(uname -m).tar.gz
+tar --numeric-owner -tvzf "$archive" | grep -v ' 0/0 ' >"$work/owners" && fail "$archive holds files not owned by root: $(head -3 "$work/owners")"
+# Sorted by name within each folder, a folder's members right after it.
+tar -tzf "$archive" | tr / '\001' | LC_ALL=C sort -c 2>"$work/order" ||
+  fail "$archive's members are not sorted: $(tr '\001' / <"$work/order")"
 top=brindle-$version-linux-$(uname -m)
 tar -tzf "$archive" | grep -v "^$top/" >"$work/stray" && fail "$archive holds more than $top/: $(cat "$work/stray")"
 mkdir "$work/unpacked" "$work/moved"
@@ -209,4 +232,9 @@ check_debugger_views "$work/tgz-c/c_client" "$tree/lib" "$tree/share/brindle/deb
   unset LD_LIBRARY_PATH
   check_viewer_fallback "$tree/bin/brindle" "$tree/share/brindle/Colors.txt" "$work/tgz-viewer"
 )
+echo "versions: the release's edits and the next pre-release's, on a copy of the tree"
+bash tests/release/release_steps_check.sh "$work" || fail "the release's edits do not give the versions they should"
+
+echo "packages: made again from a copy of the source in another folder"
+check_packages_reproduced "$work" package-deb package-linux || fail "the packages are not reproducible"
 echo "package: passed"

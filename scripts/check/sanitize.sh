@@ -9,4 +9,4 @@ ensure_packages gdb gdb || echo "gdb missing: the debugger views' gdb test repor
 ensure_packages lldb lldb || echo "lldb missing: the debugger views' lldb test reports itself skipped"
 export_sanitizer_options
 configure_and_build sanitize
-ctest --preset sanitize -j "$(jobs)"
+ctest --preset sanitize -j "$(job_count)"

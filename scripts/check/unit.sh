@@ -9,4 +9,4 @@ ensure_packages python3 python3 || echo "python3 missing: the viewer checks repo
 ensure_packages gdb gdb || echo "gdb missing: the debugger views' gdb test reports itself skipped"
 ensure_packages lldb lldb || echo "lldb missing: the debugger views' lldb test reports itself skipped"
 configure_and_build default
-ctest --preset default -j "$(jobs)"
+ctest --preset default -j "$(job_count)"
