@@ -4,8 +4,7 @@
 #   places with SOURCE_DATE_EPOCH set to its date makes the same bytes: the
 #   source and build folders are "." in debug information and __FILE__; the
 #   build tree's rpath is relative to $ORIGIN (the installed rpath is written
-#   over it in place, so its length would show); installed folders get the
-#   same permissions under any umask;
+#   over it in place, so its length would show);
 # - on Linux, Debian's hardening of compiled code: the C library's checked
 #   buffer functions (_FORTIFY_SOURCE=2, which works in optimised builds only)
 #   and relocations resolved at load time, then made read-only (-z relro
@@ -18,8 +17,6 @@ if(NOT MSVC)
   endif()
 endif()
 set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   # Undefined first, so that flags which already define it (dpkg-buildflags')

@@ -78,11 +78,16 @@ configure_and_build() {
   cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j "$(job_count)"
 }
 
+# CPack gives the folders it makes and the members of a .deb the modes the
+# umask leaves, so the packages are made under Debian's default one.
+package_umask=022
+
 # check_packages_reproduced WORK PRESET...: makes the presets' packages again
 # from a copy of the source in another folder (a path of another length,
-# files written under another umask) and fails unless each packages folder
-# holds the same files, byte for byte, as here. Both builds must run with
-# the same SOURCE_DATE_EPOCH.
+# its files written and built under another umask; cpack under
+# package_umask) and fails unless each packages folder holds the same files,
+# byte for byte, as here. Both builds must run with the same
+# SOURCE_DATE_EPOCH.
 check_packages_reproduced() {
   local work=$1 copy=$1/elsewhere/brindle-source preset listing file
   shift
@@ -92,7 +97,7 @@ check_packages_reproduced() {
   tar -c --exclude=./build --exclude=./.git --exclude=./out --exclude=./dist . |
     (umask 027 && tar -x --no-same-permissions -C "$copy")
   for preset in "$@"; do
-    (cd "$copy" && umask 027 && configure_and_build "$preset" && cpack --preset "$preset") \
+    (cd "$copy" && umask 027 && configure_and_build "$preset" && umask "$package_umask" && cpack --preset "$preset") \
       >"$work/elsewhere-$preset.log" 2>&1 || {
       echo "building $preset elsewhere failed: $(tail -20 "$work/elsewhere-$preset.log")"
       return 1

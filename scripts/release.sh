@@ -101,7 +101,7 @@ make_dist() {
     zip=brindle-$version-${target#*:}.zip
     configure_and_build "$preset" >/dev/null
     rm -rf "build/$preset/packages"
-    cpack --config "build/$preset/CPackConfig.cmake" -B "build/$preset/packages" >/dev/null ||
+    (umask "$package_umask" && cpack --config "build/$preset/CPackConfig.cmake" -B "build/$preset/packages") >/dev/null ||
       { echo "cpack could not make $zip"; return 1; }
     cp "build/$preset/packages/$zip" "$staging/" || { echo "cpack in build/$preset made no $zip"; return 1; }
   done

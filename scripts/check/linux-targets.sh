@@ -66,7 +66,7 @@ if ensure_packages aarch64-linux-gnu-g++ g++-aarch64-linux-gnu &&
   export SOURCE_DATE_EPOCH
   configure_and_build package-linux-arm64 >"$work/build.log" 2>&1 || fail "building package-linux-arm64 failed: $(cat "$work/build.log")"
   rm -rf build/package-linux-arm64/packages
-  cpack --preset package-linux-arm64 >"$work/cpack.log" 2>&1 || fail "cpack failed: $(cat "$work/cpack.log")"
+  (umask "$package_umask" && cpack --preset package-linux-arm64) >"$work/cpack.log" 2>&1 || fail "cpack failed: $(cat "$work/cpack.log")"
   top=brindle-$(package_version build/package-linux-arm64)-linux-aarch64
   archive=build/package-linux-arm64/packages/$top.tar.gz
   tar -tzf "$archive" | grep -v "^$top/" >"$work/stray" && fail "$archive holds more than $top/: $(cat "$work/stray")"

@@ -56,7 +56,7 @@ export SOURCE_DATE_EPOCH
 make_packages() {
   configure_and_build "$1" >"$work/$1.log" 2>&1 || fail "building $1 failed: $(cat "$work/$1.log")"
   rm -rf "build/$1/packages"
-  cpack --preset "$1" >"$work/$1.log" 2>&1 || fail "cpack --preset $1 failed: $(cat "$work/$1.log")"
+  (umask "$package_umask" && cpack --preset "$1") >"$work/$1.log" 2>&1 || fail "cpack --preset $1 failed: $(cat "$work/$1.log")"
 }
 make_packages package-deb
 make_packages package-linux
