@@ -16,6 +16,10 @@ install(TARGETS brindle EXPORT BrindleTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_COMPONENT Development
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
   FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
+if(NOT WIN32 AND NOT APPLE)
+  # The debug file of a stripping install, and the stripped library's link to it.
+  include(BrindleDebugFile)
+endif()
 if(BRINDLE_IMPORT_LIBRARY)
   install(FILES ${BRINDLE_IMPORT_LIBRARY} DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
   # The package config's choice of brindle.lib for toolchains of the MSVC ABI.

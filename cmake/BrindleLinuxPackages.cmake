@@ -1,15 +1,17 @@
 # Linux packages, made by `cpack` from the install rules:
 #
-# - configured with CMAKE_INSTALL_PREFIX=/usr (preset package-deb), three
+# - configured with CMAKE_INSTALL_PREFIX=/usr (preset package-deb), four
 #   Debian packages, split as Debian splits a C library: libbrindle1 (the
 #   shared library), libbrindle-dev (headers, the .so link, the CMake
-#   package, brindle.pc) and brindle (the viewer and the default colour
-#   list); each with its copyright and changelog, its binaries stripped and
-#   its dependencies computed from them;
+#   package, brindle.pc), brindle (the viewer and the default colour list)
+#   and libbrindle1-dbgsym (the library's debug file, by build ID); each
+#   with its copyright and changelog, its binaries stripped and its
+#   dependencies computed from them;
 # - configured for any other prefix (preset package-linux),
 #   brindle-<version>-linux-<arch>.tar.gz: the installed tree with LICENSE
-#   and the manual (README.md, CHANGELOG.md and the pages of docs/), which
-#   works wherever it is unpacked, its members sorted and owned by root.
+#   and the manual (README.md, CHANGELOG.md and the pages of docs/), the
+#   stripped library's debug file in lib/.debug/, which works wherever it is
+#   unpacked, its members sorted and owned by root.
 set(BRINDLE_PACKAGE_CONTACT "The Brindle developers <brindle@example.org>"
   CACHE STRING "Maintainer of the Debian packages, as \"Name <address>\"")
 
@@ -34,7 +36,7 @@ if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
 
   set(CPACK_GENERATOR DEB)
   set(CPACK_DEB_COMPONENT_INSTALL ON)
-  set(CPACK_COMPONENTS_ALL Runtime Development Viewer)
+  set(CPACK_COMPONENTS_ALL Runtime Development Viewer DebugSymbols)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SOURCE brindle)
   set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
@@ -92,9 +94,24 @@ This package holds the viewer, brindle, which prints any item or structure
 as an indented tree, as JSON or as a Graphviz graph and checks colour
 lists, and the default colour list in /usr/share/brindle.")
 
+  # As Debian names the debug symbols of a package, and what they need.
+  set(CPACK_COMPONENT_DEBUGSYMBOLS_DEPENDS Runtime)
+  set(CPACK_DEBIAN_DEBUGSYMBOLS_PACKAGE_NAME ${runtime_package}-dbgsym)
+  set(CPACK_DEBIAN_DEBUGSYMBOLS_PACKAGE_SECTION debug)
+  # A debug file is no library to depend on, nor one others link with.
+  set(CPACK_DEBIAN_DEBUGSYMBOLS_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_DEBIAN_DEBUGSYMBOLS_DESCRIPTION "debug symbols for ${runtime_package}
+${about}
+
+This package holds the debug information of the shared library, which
+gdb and lldb find by the library's build ID: the types of every record,
+node and table (LetterTable and ItemTable included) for programs that do
+not name them, and the library's source lines, named under
+/usr/src/brindle-${PROJECT_VERSION}.")
+
   # Each package's copyright, changelog and lintian overrides, installed
   # only with that package's component, never by a plain install.
-  set(package_names ${runtime_package} libbrindle-dev brindle)
+  set(package_names ${runtime_package} libbrindle-dev brindle ${runtime_package}-dbgsym)
   foreach(component package IN ZIP_LISTS CPACK_COMPONENTS_ALL package_names)
     install(FILES ${debian_docs}/copyright ${debian_docs}/changelog.gz
       DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package}

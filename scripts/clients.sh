@@ -25,7 +25,8 @@ check_cmake_client() {
   # shellcheck disable=SC2086
   (cd "$work" && $client_emulator ./remove_item) >"$work/remove.out" || fail "the checked removal failed: $(cat "$work/remove.out")"
   grep -q ': the structure is sound$' "$work/remove.out" || fail "the checked removal printed: $(cat "$work/remove.out")"
-  (cd "$work" && ./shrink_failure) >"$work/shrink.out" || fail "the kept failure failed: $(cat "$work/shrink.out")"
+  # shellcheck disable=SC2086
+  (cd "$work" && $client_emulator ./shrink_failure) >"$work/shrink.out" || fail "the kept failure failed: $(cat "$work/shrink.out")"
   grep -q '^the smallest failing structure: 2 items: "\(.\)[^ ]* \(.\)[^"]*" "\1[^ ]* \2[^"]*"$' "$work/shrink.out" ||
     fail "the kept failure printed: $(cat "$work/shrink.out")"
 }
@@ -121,6 +122,26 @@ check_debugger_views() {
       0) ;;
       77) echo "$debugger is missing: its installed views are not tried" ;;
       *) fail "$(cat "$client.$debugger.out")" ;;
+    esac
+  done
+}
+
+# check_debug_symbols CLIENT VERSION [DEBUG_DIR]: gdb and lldb, where they are
+# installed, stopped in the C client CLIENT built against a stripped
+# library, know every record, node and table from the library's debug file
+# and place its code under /usr/src/brindle-VERSION: found by build ID in
+# DEBUG_DIR, or through the debug link beside the library without one.
+check_debug_symbols() {
+  local client=$1 version=$2 debug_dir=${3:-} debugger status
+  [ "$(uname -m)" = x86_64 ] || return 0
+  for debugger in gdb lldb; do
+    status=0
+    python3 -B tests/debugger/symbols_check.py "$debugger" "$client" "$version" $debug_dir \
+      >"$client.$debugger-symbols.out" || status=$?
+    case $status in
+      0) ;;
+      77) echo "$debugger is missing: the debug file is not tried in it" ;;
+      *) fail "$(cat "$client.$debugger-symbols.out")" ;;
     esac
   done
 }

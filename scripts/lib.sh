@@ -46,6 +46,29 @@ has_cmake_package() {
 # The libraries the tests and the benchmarks build against.
 ensure_googletest() { ensure_installed "has_cmake_package GTest" libgtest-dev libgmock-dev; }
 ensure_benchmark() { ensure_installed "has_cmake_package benchmark" libbenchmark-dev; }
+# zic, which the calendar tests compile their zones with (Debian's libc-bin).
+ensure_zic() {
+  ensure_installed "command -v zic || [ -x /usr/sbin/zic ]" libc-bin ||
+    echo "zic missing: the tests of compiled zones report themselves skipped"
+}
+
+# ensure_ide_adapters BUILD_DIR: what the IDE tests drive (Eclipse CDT's gdb
+# adapter and VS Code's DAP test client), from the npm registry at the
+# versions of tests/debugger/ide/package-lock.json, into BUILD_DIR/ide-adapters,
+# never the source tree. Without install scripts: cdt-gdb-adapter's builds a
+# serial-port module, which the tests do not use, with node-gyp and the network.
+ensure_ide_adapters() {
+  local dir=$1/ide-adapters lock=tests/debugger/ide/package-lock.json
+  ensure_packages node nodejs && ensure_packages npm npm || return 1
+  if [ -d "$dir/node_modules" ] && cmp -s "$lock" "$dir/package-lock.json"; then
+    return 0
+  fi
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  cp tests/debugger/ide/package.json "$lock" "$dir/"
+  (cd "$dir" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error >npm.log 2>&1) ||
+    { cat "$dir/npm.log"; rm -rf "$dir/node_modules"; return 1; }
+}
 
 # What the sanitizer builds run with: leaks found, and every report fatal.
 export_sanitizer_options() {

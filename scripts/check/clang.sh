@@ -10,6 +10,7 @@ cd "$(dirname "$0")/../.."
 . scripts/lib.sh
 ensure_packages clang++ clang || { echo "skipped: clang (package clang) is missing and cannot be installed"; exit $SKIP; }
 ensure_googletest || { echo "skipped: GoogleTest missing: the tests cannot be built"; exit $SKIP; }
+ensure_zic
 ensure_benchmark || { echo "skipped: Google Benchmark missing: the benchmarks cannot be built"; exit $SKIP; }
 ensure_packages python3 python3 || echo "python3 missing: the viewer checks report themselves skipped"
 ensure_packages gdb gdb || echo "gdb missing: the debugger views' gdb test reports itself skipped"
@@ -17,9 +18,11 @@ ensure_packages lldb lldb || echo "lldb missing: the debugger views' lldb test r
 
 echo "Clang: the default build"
 configure_and_build clang
+ensure_ide_adapters build/clang || echo "the IDE adapters are missing: their tests report themselves skipped"
 ctest --preset clang -j "$(job_count)"
 
 echo "Clang: the sanitize build"
 export_sanitizer_options
 configure_and_build clang-sanitize
+ensure_ide_adapters build/clang-sanitize || echo "the IDE adapters are missing: their tests report themselves skipped"
 ctest --preset clang-sanitize -j "$(job_count)"

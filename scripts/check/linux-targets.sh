@@ -35,13 +35,18 @@ all_installed() {
 ensure_installed "[ -f /usr/src/googletest/CMakeLists.txt ]" googletest ||
   { echo "skipped: GoogleTest's source (package googletest) is missing and cannot be installed"; exit "$SKIP"; }
 ensure_packages python3 python3 || echo "python3 missing: the viewer checks report themselves skipped"
+ensure_zic
 ensure_packages file file || fail "file (package file), which tells the archive's binaries apart, cannot be installed"
 ensure_packages gdb gdb || echo "gdb missing: the 32-bit debugger views' gdb test reports itself skipped"
 ensure_packages lldb lldb || echo "lldb missing: the 32-bit debugger views' lldb test reports itself skipped"
 
-# test_preset PRESET: builds PRESET and runs its tests.
+# test_preset PRESET [ide]: builds PRESET and runs its tests; with ide, for a
+# build whose programs run here, after installing the IDE tests' adapters.
 test_preset() {
   configure_and_build "$1"
+  if [ "${2:-}" = ide ]; then
+    ensure_ide_adapters "build/$1" || echo "the IDE adapters are missing: their tests report themselves skipped"
+  fi
   ctest --preset "$1" -j "$(job_count)"
 }
 
@@ -49,7 +54,7 @@ echo "32-bit x86 Linux"
 gcc_major=$(g++ -dumpversion | cut -d. -f1)
 i686_packages=(libc6-dev-i386 "lib32stdc++-$gcc_major-dev" "lib32gcc-$gcc_major-dev")
 if ensure_installed "all_installed ${i686_packages[*]}" "${i686_packages[@]}"; then
-  test_preset linux-i686
+  test_preset linux-i686 ide
 else
   left_out+=("32-bit x86: ${i686_packages[*]} cannot be installed")
 fi

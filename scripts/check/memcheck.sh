@@ -11,6 +11,7 @@ set -eu
 cd "$(dirname "$0")/../.."
 . scripts/lib.sh
 ensure_googletest || { echo "GoogleTest missing: the tests cannot be built"; exit $SKIP; }
+ensure_zic
 ensure_packages valgrind valgrind || exit $SKIP
 configure_and_build default >/dev/null
 

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The Linux packages of a release, made and used as their users would:
-# - the three Debian packages (preset package-deb): what each holds, its
+# - the four Debian packages (preset package-deb): what each holds, its
 #   control data and lintian (no error may remain); then unpacked into a
 #   scratch root, never the machine's /usr, and used there by the example
 #   built with find_package and with pkg-config and by the unpacked viewer;
+#   the debug symbols found by build ID by gdb and lldb;
 # - the archive (preset package-linux), unpacked and moved elsewhere, and
 #   used the same way, its viewer finding its library by itself; its manual
-#   is the repository's, and its links lead to what the archive holds;
+#   is the repository's, and its links lead to what the archive holds; its
+#   library is the Debian package's, and so is its debug file, which gdb
+#   and lldb find beside it;
 # - both made again from a copy of the source in another folder, with the
 #   commit's date as SOURCE_DATE_EPOCH: every file the same, byte for byte;
 # - the versions scripts/release.sh's edits give a copy of the tree.
@@ -68,6 +71,10 @@ arch=$(dpkg-architecture -qDEB_HOST_ARCH)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 libdir=usr/lib/$multiarch
 runtime=libbrindle$major
+dbgsym=$runtime-dbgsym
+# The packaged library's build ID: the name of its debug file.
+build_id=$(readelf -n "build/package-deb/bin/libbrindle.so.$library_version" | sed -n 's/^ *Build ID: //p')
+[ -n "$build_id" ] || fail "the library has no build ID"
 # check_man_page PAGE VIEWER: the page renders without a warning and
 # shows the viewer's own usage lines as its synopsis.
 check_man_page() {
@@ -108,11 +115,15 @@ expected_viewer="usr/bin/brindle
 usr/share/brindle/Colors.txt
 usr/share/man/man1/brindle.1.gz
 $(docs brindle)"
-for package in "$runtime" libbrindle-dev brindle; do
+expected_dbgsym="usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug
+$(docs "$dbgsym")"
+packages=("$runtime" libbrindle-dev brindle "$dbgsym")
+for package in "${packages[@]}"; do
   case $package in
     "$runtime") expected=$expected_runtime ;;
     libbrindle-dev) expected=$expected_dev ;;
     brindle) expected=$expected_viewer ;;
+    "$dbgsym") expected=$expected_dbgsym ;;
   esac
   # Files and links, without the directories.
   dpkg-deb --fsys-tarfile "$(deb_of "$package")" | tar -t | grep -v '/$' | sed 's|^\./||' | sort >"$work/has"
@@ -123,7 +134,7 @@ done
 echo "Debian packages: control data"
 field() { dpkg-deb --field "$(deb_of "$1")" "$2"; }
 control_file() { dpkg-deb --ctrl-tarfile "$(deb_of "$1")" | tar -xO "./$2"; }
-for package in "$runtime" libbrindle-dev brindle; do
+for package in "${packages[@]}"; do
   [ "$(field "$package" Version)" = "$version" ] || fail "$package has version $(field "$package" Version)"
   [ "$(field "$package" Source)" = brindle ] || fail "$package comes from source \"$(field "$package" Source)\""
 done
@@ -131,7 +142,7 @@ done
 for package in "$runtime" brindle; do
   field "$package" Depends | grep -q 'libc6 (>= ' || fail "$package depends on \"$(field "$package" Depends)\""
 done
-for package in libbrindle-dev brindle; do
+for package in libbrindle-dev brindle "$dbgsym"; do
   field "$package" Depends | grep -qF "$runtime (= $version)" ||
     fail "$package does not depend on $runtime $version: \"$(field "$package" Depends)\""
 done
@@ -139,13 +150,15 @@ done
   fail "$runtime's shlibs file is \"$(control_file "$runtime" shlibs)\""
 [ "$(control_file "$runtime" triggers)" = "activate-noawait ldconfig" ] ||
   fail "$runtime's triggers file is \"$(control_file "$runtime" triggers)\""
+[ "$(field "$dbgsym" Section)" = debug ] || fail "$dbgsym is in section \"$(field "$dbgsym" Section)\""
 
 echo "Debian packages: lintian"
 status=0
 # lintian leaves a scratch file of its own in TMPDIR: keep it in ours.
 mkdir -p "$work/lintian-tmp"
 TMPDIR="$work/lintian-tmp" lintian --fail-on error --display-level '>=warning' --show-overrides \
-  "$(deb_of "$runtime")" "$(deb_of libbrindle-dev)" "$(deb_of brindle)" >"$work/lintian.out" 2>&1 || status=$?
+  "$(deb_of "$runtime")" "$(deb_of libbrindle-dev)" "$(deb_of brindle)" "$(deb_of "$dbgsym")" >"$work/lintian.out" 2>&1 ||
+  status=$?
 grep -v '^running with root privileges' "$work/lintian.out" || true
 [ "$status" = 0 ] || fail "lintian found errors (status $status)"
 
@@ -159,9 +172,10 @@ cmake -S examples -B "$work/dev-only" -G Ninja -DCMAKE_PREFIX_PATH="$root/usr" >
 grep -q 'The default Colors.txt is not installed' "$work/dev-only.log" ||
   fail "without the package brindle the example said: $(cat "$work/dev-only.log")"
 dpkg-deb -x "$(deb_of brindle)" "$root"
+dpkg-deb -x "$(deb_of "$dbgsym")" "$root"
 # Every package carries the licence, line for line, and its changelog.
 sed -n '/^Copyright (c)/,$p' LICENSE | tail -n +2 | grep -v '^$' | sed 's/^/ /' >"$work/licence-lines"
-for package in "$runtime" libbrindle-dev brindle; do
+for package in "${packages[@]}"; do
   doc=$root/usr/share/doc/$package
   grep -vxF -f "$doc/copyright" "$work/licence-lines" >"$work/missing" &&
     fail "$package's copyright lacks these lines of LICENSE: $(cat "$work/missing")"
@@ -192,6 +206,9 @@ check_c_cmake_client "$root/usr" "$work/deb-c-project"
 # gdb finds the script by itself only under the real /usr: here it is sourced.
 check_debugger_views "$work/deb-c/c_client" "$root/usr/share/gdb/auto-load/$libdir/libbrindle.so.$library_version-gdb.py" \
   "$root/usr/share/brindle/debugger/brindle_lldb.py"
+readelf --string-dump=.gnu_debuglink "$root/$libdir/libbrindle.so.$library_version" | grep -qF "libbrindle.so.$library_version.debug" ||
+  fail "the packaged library has no debug link"
+check_debug_symbols "$work/deb-c/c_client" "$library_version" "$root/usr/lib/debug"
 (
   export LD_LIBRARY_PATH=$root/$libdir
   check_man_page "$root/usr/share/man/man1/brindle.1.gz" "$root/usr/bin/brindle"
@@ -228,6 +245,13 @@ check_pkg_config_client "$tree/lib/pkgconfig" "$version" "$work/tgz-pc"
 check_c_client "$tree/lib/pkgconfig" "$work/tgz-c"
 check_c_cmake_client "$tree" "$work/tgz-c-project"
 check_debugger_views "$work/tgz-c/c_client" "$tree/lib" "$tree/share/brindle/debugger/brindle_lldb.py"
+# The archive's library is the Debian package's, built alike, and carries
+# the same debug file, beside it, where its debug link leads.
+cmp -s "$tree/lib/libbrindle.so.$library_version" "$root/$libdir/libbrindle.so.$library_version" ||
+  fail "the archive's library is not the Debian package's"
+cmp -s "$tree/lib/.debug/libbrindle.so.$library_version.debug" "$root/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" ||
+  fail "the archive's debug file is not the Debian package's"
+check_debug_symbols "$work/tgz-c/c_client" "$library_version"
 (
   unset LD_LIBRARY_PATH
   check_viewer_fallback "$tree/bin/brindle" "$tree/share/brindle/Colors.txt" "$work/tgz-viewer"

@@ -4,9 +4,11 @@ set -eu
 cd "$(dirname "$0")/../.."
 . scripts/lib.sh
 ensure_googletest || { echo "GoogleTest missing: the tests cannot be built"; exit $SKIP; }
+ensure_zic
 ensure_packages python3 python3 || echo "python3 missing: the viewer checks report themselves skipped"
 ensure_packages gdb gdb || echo "gdb missing: the debugger views' gdb test reports itself skipped"
 ensure_packages lldb lldb || echo "lldb missing: the debugger views' lldb test reports itself skipped"
 export_sanitizer_options
 configure_and_build sanitize
+ensure_ide_adapters build/sanitize || echo "the IDE adapters are missing: their tests report themselves skipped"
 ctest --preset sanitize -j "$(job_count)"

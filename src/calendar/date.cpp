@@ -14,6 +14,7 @@
 #include "calendar/local_times.h"
 #include "calendar/plain_text.h"
 #include "calendar/second_draw.h"
+#include "calendar/local_zone.h"
 
 namespace brindle::lib {
 namespace {
@@ -74,11 +75,28 @@ Date Date::RandomDate(const Date& first, const Date& last, CalendarDraws& draws)
     upper.tm_hour = 23;
     upper.tm_min = 59;
     upper.tm_sec = 59;
-    auto [from, to] = DateDrawBounds.Between(lower, upper, draws.Zone());
+    LocalZone& zone = draws.Zone();
+    auto [from, to] = DateDrawBounds.Between(lower, upper, zone);
     if (to < from) std::swap(from, to);
 
-    const std::tm local = DrawnLocalTimes.Convert(DrawSecondBetween(from, to, draws), draws.Zone().Key());
-    return Date(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+    SecondDraw draw(draws);
+    for (int attempt = 0; attempt <= MostRedraws; ++attempt) {
+        const std::tm local = DrawnLocalTimes.Convert(draw.Between(from, to), zone);
+        const std::int32_t day = local.tm_mday, month = local.tm_mon + 1, year = local.tm_year + 1900;
+        const auto drawn = std::tie(year, month, day);
+        if (drawn >= std::tie(first.Year, first.Month, first.Day) && drawn <= std::tie(last.Year, last.Month, last.Day))
+            return Date(day, month, year);
+        // A day outside the bounds: the C library holds another zone than
+        // the one they were found in (the program had it load a zone behind
+        // the library's back), or the zone's offsets could not be read and
+        // were missed. Found again once, then drawn again: every day between
+        // the bounds keeps its chance.
+        if (zone.Refollow()) {
+            std::tie(from, to) = DateDrawBounds.Between(lower, upper, zone);
+            if (to < from) std::swap(from, to);
+        }
+    }
+    throw std::range_error(NoDateInZone);
 }
 
 Date& Date::SetYear(std::int32_t year) {

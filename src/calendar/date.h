@@ -9,6 +9,10 @@ namespace brindle::lib {
 
 class CalendarDraws;
 
+// What RandomDate fails with where no second of the local zone shows a day
+// between its bounds (the library's are those of 2019).
+inline constexpr char NoDateInZone[] = "No date of 2019 in the local time zone";
+
 class Date {
 public:
     // Runs SetYear, SetMonth and SetDay in that order, so the day is judged
@@ -24,7 +28,8 @@ public:
     // A date between first and last, both included, each date weighted by
     // the length of its local day; equal bounds give that date without a
     // draw. The engine is the next one of draws, or for the first form one
-    // of its own.
+    // of its own. Fails with std::range_error (NoDateInZone) where the local
+    // zone shows none of those days.
     static Date RandomDate(const Date& first, const Date& last);
     static Date RandomDate(const Date& first, const Date& last, CalendarDraws& draws);
 

@@ -14,7 +14,7 @@ namespace brindle::lib {
 class LocalBounds {
 public:
     using Seconds = std::pair<std::int64_t, std::int64_t>;
-    using Conversion = Seconds (*)(const std::tm& first, const std::tm& last);
+    using Conversion = Seconds (*)(const std::tm& first, const std::tm& last, LocalZone& zone);
 
     // mayLoad: whether the conversion can make the C library load a zone
     // (mktime can).
@@ -45,8 +45,10 @@ private:
     Seconds seconds_;
 };
 
-// Both wall-clock times converted with SecondsFromLocal (mktime).
-LocalBounds::Seconds SecondsFromLocalTimes(const std::tm& first, const std::tm& last);
+// Both wall-clock times converted with SecondsFromLocal (mktime). Where a
+// time does not exist in the zone (mktime fails), the first or the last
+// second of its day that does (SecondsOfDays, local_days.h).
+LocalBounds::Seconds SecondsFromLocalTimes(const std::tm& first, const std::tm& last, LocalZone& zone);
 
 // The bounds of the time-of-day draws (mktime) and of the date draws
 // (SecondsOfDays, local_days.h), one cache each.

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include <stdexcept>
+
+#include "calendar/civil_days.h"
 #include "calendar/local_clock.h"
 #include "calendar/local_zone.h"
 #include "calendar/zone_offsets.h"
+#include "calendar/zone_source.h"
 
 namespace brindle::lib {
 namespace {
@@ -14,32 +18,17 @@ using namespace zone_offsets;
 // Changes of offset closer together than this make the table unsure.
 constexpr std::int64_t CloseChanges = 4 * Look;
 
-// Day, month and year of a count of days since 1 January 1970.
-void CivilFromDays(std::int64_t days, std::tm& local) {
-    days += 719468;
-    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const std::int64_t dayOfEra = days - era * 146097;
-    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
-    const std::int64_t month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
-    local.tm_mday = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
-    local.tm_mon = static_cast<int>(month - 1);
-    local.tm_year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0) - 1900);
-}
-
-std::int64_t FloorDivide(std::int64_t value, std::int64_t by) {
-    const std::int64_t quotient = value / by;
-    return quotient * by > value ? quotient - 1 : quotient;
-}
-
 } // namespace
 
 LocalTimes::LocalTimes(const Date& first, const Date& last)
     : from_(DaysFromCivil(first.GetYear(), first.GetMonth(), first.GetDay()) * SecondsPerDay - Reach),
       to_(DaysFromCivil(last.GetYear(), last.GetMonth(), last.GetDay()) * SecondsPerDay + SecondsPerDay - 1 + Reach) {}
 
-std::tm LocalTimes::Convert(std::int64_t seconds, std::uint64_t zone) {
+std::tm LocalTimes::Convert(std::int64_t seconds, LocalZone& zone) { return Convert(seconds, zone.Key(), &zone); }
+
+std::tm LocalTimes::Convert(std::int64_t seconds, std::uint64_t zone) { return Convert(seconds, zone, nullptr); }
+
+std::tm LocalTimes::Convert(std::int64_t seconds, std::uint64_t zone, LocalZone* followed) {
     if (!zoneSeen_ || zone != zone_) {
         zoneSeen_ = true;
         zone_ = zone;
@@ -47,14 +36,53 @@ std::tm LocalTimes::Convert(std::int64_t seconds, std::uint64_t zone) {
         made_ = false;
     }
     // Making the table costs about one conversion a look.
-    if (!made_ && ++conversions_ == (to_ - from_) / Look) Make();
+    if (!made_ && ++conversions_ == (to_ - from_) / Look) Make(followed);
     if (made_ && stretches_ > 0 && seconds >= from_ && seconds <= to_) return FromTable(seconds);
     return LocalFromSeconds(seconds);
 }
 
-void LocalTimes::Make() {
+void LocalTimes::Make(LocalZone* followed) {
     made_ = true;
     stretches_ = 0;
+    ZoneModel read;
+    const ZoneModel* model = nullptr;
+    if (followed != nullptr) {
+        model = followed->Model();
+    } else if (ReadZoneModel(ZoneSourceNow(), LocalZone::ModelFirstWall, LocalZone::ModelLastWall, read) &&
+               AgreesWithCLibrary(read)) {
+        model = &read;
+    }
+    if (model != nullptr && model->Covers(from_, to_)) {
+        MakeFromModel(*model);
+    } else if (SearchSeesEveryChange()) {
+        MakeBySearch();
+    }
+}
+
+void LocalTimes::MakeFromModel(const ZoneModel& model) {
+    bool sure = true;
+    model.ForEachStretch(from_, to_, [&](std::int64_t a, std::int64_t, std::int64_t offset) {
+        if (stretches_ == MostStretches) {
+            sure = false;
+            return;
+        }
+        start_[stretches_] = a;
+        offset_[stretches_] = offset;
+        ++stretches_;
+    });
+    // The model agrees with the C library at every change; a look every
+    // Look seconds besides, against a model that took a change for none.
+    try {
+        for (std::int64_t t = from_; sure && t <= to_; t += Look) {
+            sure = OffsetAt(t) == model.OffsetAt(t);
+        }
+    } catch (const std::range_error&) {
+        sure = false;
+    }
+    if (!sure) stretches_ = 0;
+}
+
+void LocalTimes::MakeBySearch() {
     bool sure = true;
     const auto offsetAt = [&sure](std::int64_t t) {
         const std::tm local = LocalFromSeconds(t);
@@ -85,8 +113,11 @@ std::tm LocalTimes::FromTable(std::int64_t seconds) const {
     const std::int64_t wall = seconds + offset_[after - start_ - 1];
     const std::int64_t days = FloorDivide(wall, SecondsPerDay);
     const auto inDay = static_cast<int>(wall - days * SecondsPerDay);
+    const CivilDay day = CivilFromDays(days);
     std::tm local{};
-    CivilFromDays(days, local);
+    local.tm_mday = day.day;
+    local.tm_mon = day.month - 1;
+    local.tm_year = static_cast<int>(day.year - 1900);
     local.tm_hour = inDay / 3600;
     local.tm_min = inDay / 60 % 60;
     local.tm_sec = inDay % 60;

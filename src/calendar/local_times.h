@@ -3,12 +3,16 @@
 // draws produce, made once per zone key with the C library itself.
 //
 // The table is made only once a zone has had as many conversions as making
-// it costs, so a zone that changes often never pays for one. It is not used
-// where it cannot be sure: where two changes of offset lie within an hour
-// of each other, where a zone with daylight-saving time shows no change over
-// the year (it may change and back between two looks, zone_offsets.h), or
-// where it shows a leap second; conversions go to the C library then, and
-// for any second outside the table.
+// it costs, so a zone that changes often never pays for one. Its changes of
+// offset are the zone's own (LocalZone::Model), every one exact, checked
+// against the C library at each change and every 15 minutes. Where the
+// zone's data cannot be read, only a platform whose zones change by yearly
+// rules looks for the changes with the C library's conversions, and stands
+// aside where it cannot be sure: two changes within an hour of each other, a
+// zone with daylight-saving time that shows no change over the year (it may
+// change and back between two looks, zone_offsets.h), a leap second.
+// Conversions go to the C library where there is no table, and for any
+// second outside it.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +20,8 @@
 #include <ctime>
 
 #include "calendar/date.h"
+#include "calendar/local_zone.h"
+#include "calendar/zone_model.h"
 
 namespace brindle::lib {
 
@@ -25,17 +31,24 @@ public:
     // in any zone.
     LocalTimes(const Date& first, const Date& last);
 
-    // seconds as local time in the zone held, whose key is zone: the fields
+    // seconds as local time in the zone held, followed by zone: the fields
     // tm_year, tm_mon, tm_mday, tm_hour, tm_min and tm_sec as LocalFromSeconds
     // gives them; the others as it gives them where the C library converts,
     // else 0.
+    std::tm Convert(std::int64_t seconds, LocalZone& zone);
+    // The same in a zone the caller keys itself (a key that changes with the
+    // zone); the zone's data are read as the C library holds them when the
+    // table is made.
     std::tm Convert(std::int64_t seconds, std::uint64_t zone);
 
     // Whether the conversions in the zone of the last one come from the table.
     bool FromTableNow() const { return made_ && stretches_ > 0; }
 
 private:
-    void Make();
+    std::tm Convert(std::int64_t seconds, std::uint64_t zone, LocalZone* followed);
+    void Make(LocalZone* followed);
+    void MakeFromModel(const ZoneModel& model);
+    void MakeBySearch();
     std::tm FromTable(std::int64_t seconds) const;
 
     // Enough for a zone's changes of offset over a year and a day or two.

@@ -11,6 +11,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "calendar/civil_days.h"
+#include "calendar/zone_model.h"
+#include "calendar/zone_source.h"
+
 namespace brindle::lib {
 
 // What the C library tells of the zone it holds: its names, its standard
@@ -42,7 +46,11 @@ public:
     // compares TZ with the text of the zone it holds and reads no file when
     // they agree, so this costs little, and it also restores the zone after
     // the program made the C library load another one. The key changes with
-    // the text.
+    // the text, and for a zone read from a file also when the C library
+    // describes another zone than it did when the last call ended: the
+    // program loaded one itself, so the C library reads the file again, and
+    // it may have been replaced since. The file is looked at once a second;
+    // once it was replaced, the key changes every second, as with TZ unset.
     //
     // With TZ unset, loading the system's zone looks at its file (a system
     // call), too dear for every call: it is loaded again when the last load
@@ -69,13 +77,41 @@ public:
     // conversions may rewrite the names. Ends the call.
     void Settle();
 
+    // The zone's offsets, every change exact, over the seconds that can show
+    // a day of the draws' year, made from the zone's own data under the
+    // current key and checked against the C library; none where they cannot
+    // be read (zone_source.h) or do not agree.
+    const ZoneModel* Model();
+
+    // To be called when a draw found what the key's bounds cannot give (a
+    // date outside them): the C library was made to load another zone behind
+    // the library's back, one it describes as the one it held. Loads the
+    // zone TZ names again under a new key; false, doing nothing, when the
+    // key is one this made already.
+    bool Refollow();
+
+    // The days the model covers: the draws' year, 2019.
+    static constexpr std::int64_t ModelFirstWall = DaysFromCivil(2019, 1, 1) * SecondsPerDay;
+    static constexpr std::int64_t ModelLastWall = DaysFromCivil(2020, 1, 1) * SecondsPerDay - 1;
+
 private:
     void LoadUnset(std::int64_t now);
+    // Loads the zone TZ names under a new key.
+    void LoadSetUnderNewKey();
 
     // A TZ text this long or longer is not kept: its key changes every call.
     static constexpr std::size_t TextRoom = 128;
 
     std::uint64_t key_ = 0;
+    ZoneSource source_; // of the last load under a new key
+    bool fromText_ = false; // the zone is the TZ text alone, no file
+    bool refollowed_ = false; // the key was made by Refollow
+    bool replaced_ = false;   // TZ's file was replaced while TZ named it
+    std::int64_t lookedAt_ = 0; // when TZ's file was last looked at
+    std::uint64_t modelKey_ = 0;
+    bool modelMade_ = false;
+    bool modelValid_ = false;
+    ZoneModel model_;
     bool textKept_ = false;
     char text_[TextRoom] = {};
     bool unsetLoaded_ = false; // the last load was made with TZ unset

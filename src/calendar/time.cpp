@@ -1,8 +1,10 @@
 #include "calendar/time.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include "calendar/calendar_draws.h"
 #include "calendar/local_bounds.h"
@@ -41,10 +43,18 @@ Time Time::RandomTime(CalendarDraws& draws) {
     last.tm_min = 59;
     last.tm_sec = 59;
 
-    const auto [from, to] = TimeDrawBounds.Between(first, last, draws.Zone());
-    const std::int64_t drawn = DrawSecondBetween(from, to, draws);
-    const std::tm local = DrawnLocalTimes.Convert(drawn, draws.Zone().Key());
-    return Time(local.tm_hour, local.tm_min, local.tm_sec);
+    LocalZone& zone = draws.Zone();
+    auto [from, to] = TimeDrawBounds.Between(first, last, zone);
+    if (to < from) std::swap(from, to); // a zone whose clocks skip that whole day
+    SecondDraw draw(draws);
+    std::tm local = DrawnLocalTimes.Convert(draw.Between(from, to), zone);
+    // A leap second (second 60) is no time of day: drawn again, so that every
+    // time of day keeps its chance. Only where nothing else can be drawn is
+    // it taken as the second before.
+    for (int redraw = 0; local.tm_sec > 59 && from < to && redraw < MostRedraws; ++redraw) {
+        local = DrawnLocalTimes.Convert(draw.Between(from, to), zone);
+    }
+    return Time(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59));
 }
 
 Time& Time::SetHour(std::int32_t hour) {

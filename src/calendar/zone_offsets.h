@@ -8,30 +8,19 @@
 #include <cstdint>
 #include <ctime>
 
+#include "calendar/civil_days.h"
 #include "calendar/local_clock.h"
 
 namespace brindle::lib::zone_offsets {
 
-inline constexpr std::int64_t SecondsPerDay = 86400;
-
-// No zone is further than 26 hours from UTC.
+// How far around a day its bounds are looked for where the zone's own data
+// cannot be read: a day and two hours, beyond every usual zone's offset.
 inline constexpr std::int64_t Reach = 26 * 3600;
 
 // The offset is looked at this often and found exactly, by halving, where
 // it differs between two looks. A zone that changes its offset and back
 // between two looks is taken as if it kept it.
 inline constexpr std::int64_t Look = 900;
-
-// Days from 1 January 1970 to the given day of the Gregorian calendar.
-constexpr std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
-    year -= month <= 2 ? 1 : 0;
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const std::int64_t yearOfEra = year - era * 400;
-    const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-static_assert(DaysFromCivil(1970, 1, 1) == 0 && DaysFromCivil(2019, 1, 1) == 17897);
 
 // The first second of the day of local (tm_mday, tm_mon, tm_year), counted
 // as if the zone were UTC.

@@ -1,6 +1,8 @@
 #include "core/color_file.h"
 
+#include <cerrno>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <variant>
 
@@ -15,7 +17,12 @@ void ReadColorNames(const char* path, NameSink& sink) {
     // platform.
     auto opened = OpenRegularFile(path);
     auto* file = std::get_if<RegularFile>(&opened);
-    if (file == nullptr) throw Failure(message::UnableToOpenColors);
+    if (file == nullptr) {
+        // Memory that ran out while opening (the stream's own buffer, say)
+        // is no fault of the file's.
+        if (std::get<FileRefusal>(opened).error == ENOMEM) throw std::bad_alloc();
+        throw Failure(message::UnableToOpenColors);
+    }
 
     ColorLineSplitter lines;
     const auto takeName = [&sink](const ColorLine& line) {

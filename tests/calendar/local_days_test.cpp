@@ -1,6 +1,8 @@
-// The span of whole local days that date draws take their seconds from:
-// against a look at every second near the bounds, and, in the system's own
-// zones, the very seconds mktime gives, so that no draw there changes.
+// The span of whole local days that date draws take their seconds from,
+// from the zone's own data and by the search that stands in where they
+// cannot be read: against a look at every second near the bounds, and, in
+// the system's own zones, the very seconds mktime gives, so that no draw
+// there changes.
 #include "calendar/local_days.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "calendar/local_clock.h"
+#include "calendar/local_zone.h"
 #include "zone_scope.h"
 
 namespace brindle::lib {
@@ -53,10 +56,12 @@ TEST(LocalDays, SpanIsThatOfEverySecondWhereClocksJumpOrFallBackAcrossTheYear) {
     for (const char* zone : zones) {
         SCOPED_TRACE(std::string("TZ \"") + zone + "\"");
         ZoneScope scope(zone);
-        const auto [first, last] = SecondsOfDays(Day(1, 1, 2019), Day(31, 12, 2019));
-        const auto [firstSeen, lastSeen] = SpanOf2019SecondBySecond();
-        EXPECT_EQ(first, firstSeen);
-        EXPECT_EQ(last, lastSeen);
+        LocalZone followed;
+        followed.Follow();
+        ASSERT_NE(followed.Model(), nullptr);
+        const auto seen = SpanOf2019SecondBySecond();
+        EXPECT_EQ(SecondsOfDays(Day(1, 1, 2019), Day(31, 12, 2019), followed), seen);
+        EXPECT_EQ(SearchedSecondsOfDays(Day(1, 1, 2019), Day(31, 12, 2019)), seen);
     }
 }
 
@@ -81,12 +86,16 @@ TEST(LocalDays, SystemZonesGiveTheSecondsOfMktime) {
     for (const std::string& zone : zones) {
         SCOPED_TRACE("TZ " + zone);
         ZoneScope scope(zone);
+        LocalZone followed;
+        followed.Follow();
+        EXPECT_NE(followed.Model(), nullptr) << "the zone file is read";
         std::tm lastSecond = Day(31, 12, 2019);
         lastSecond.tm_hour = 23;
         lastSecond.tm_min = lastSecond.tm_sec = 59;
-        const auto [first, last] = SecondsOfDays(Day(1, 1, 2019), lastSecond);
-        EXPECT_EQ(first, SecondsFromLocal(Day(1, 1, 2019)));
-        EXPECT_EQ(last, SecondsFromLocal(lastSecond));
+        const std::pair<std::int64_t, std::int64_t> mktime{SecondsFromLocal(Day(1, 1, 2019)),
+                                                           SecondsFromLocal(lastSecond)};
+        EXPECT_EQ(SecondsOfDays(Day(1, 1, 2019), lastSecond, followed), mktime);
+        EXPECT_EQ(SearchedSecondsOfDays(Day(1, 1, 2019), lastSecond), mktime);
     }
 }
 

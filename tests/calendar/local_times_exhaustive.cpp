@@ -17,11 +17,13 @@
 #include "calendar/local_times.h"
 #include "calendar/local_zone.h"
 #include "calendar/zone_offsets.h"
+#include "support/compiled_zones.h"
 #include "zone_scope.h"
 
 namespace brindle::lib {
 namespace {
 
+using testing::CompiledZones;
 using testing::ZoneScope;
 
 struct ZoneCase {
@@ -30,8 +32,6 @@ struct ZoneCase {
 };
 
 void PrintTo(const ZoneCase& c, std::ostream* out) { *out << "TZ \"" << c.zone << '"'; }
-
-class EverySecond : public ::testing::TestWithParam<ZoneCase> {};
 
 #ifndef BRINDLE_SECOND_STRIDE
 #define BRINDLE_SECOND_STRIDE 1
@@ -43,16 +43,16 @@ bool SameFields(const std::tm& a, const std::tm& b) {
            a.tm_min == b.tm_min && a.tm_sec == b.tm_sec;
 }
 
-TEST_P(EverySecond, TableGivesWhatTheCLibraryGives) {
-    const ZoneCase& c = GetParam();
-    ZoneScope scope(c.zone);
+// The table against the C library in the zone TZ names.
+void ExpectEverySecondAsTheCLibrary(const std::string& tz, bool tabled) {
+    ZoneScope scope(tz);
     LocalZone zone;
-    const std::uint64_t key = zone.Follow();
+    zone.Follow();
     LocalTimes times(FirstDate, LastDate);
     int mismatches = 0;
     // Compares second t; gives the C library's offset there.
     const auto compare = [&](std::int64_t t) {
-        const std::tm table = times.Convert(t, key);
+        const std::tm table = times.Convert(t, zone);
         const std::tm c_library = LocalFromSeconds(t);
         if (!SameFields(table, c_library) && ++mismatches <= 5) {
             ADD_FAILURE() << "second " << t << ": " << table.tm_year + 1900 << '-' << table.tm_mon + 1 << '-'
@@ -74,14 +74,17 @@ TEST_P(EverySecond, TableGivesWhatTheCLibraryGives) {
         }
         offset = next;
     }
-    EXPECT_EQ(times.FromTableNow(), c.tabled);
+    EXPECT_EQ(times.FromTableNow(), tabled);
 }
+
+class EverySecond : public ::testing::TestWithParam<ZoneCase> {};
+
+TEST_P(EverySecond, TableGivesWhatTheCLibraryGives) { ExpectEverySecondAsTheCLibrary(GetParam().zone, GetParam().tabled); }
 
 // Zone files with daylight-saving time of an hour, of half an hour (Lord
 // Howe), at a quarter-hour offset (Chatham), negative (Dublin's winter time,
 // Casablanca's Ramadan) and with leap seconds counted (right/); rules of
-// their own; changes close together or hidden between two looks, which the
-// table leaves to the C library.
+// their own, changes close together or between two looks among them.
 const ZoneCase Zones[] = {
     {"Europe/Berlin", true},
     {"Australia/Lord_Howe", true},
@@ -94,8 +97,8 @@ const ZoneCase Zones[] = {
     {"CET-1CEST,M3.5.0,M10.5.0/3", true},
     {"XST-1XDT-3,J365/22,J1/5", true},
     {"", true},
-    {"AST-1ADT,J100/1,J100/2:30", false},   // half an hour of daylight-saving time
-    {"BST-1BDT,J200/1,J200/1:10", false},   // ten minutes of it, between two looks
+    {"AST-1ADT,J100/1,J100/2:30", true}, // half an hour of daylight-saving time
+    {"BST-1BDT,J200/1,J200/1:10", true}, // ten minutes of it, between two looks
 };
 
 INSTANTIATE_TEST_SUITE_P(Zones, EverySecond, ::testing::ValuesIn(Zones), [](const auto& info) {
@@ -105,6 +108,21 @@ INSTANTIATE_TEST_SUITE_P(Zones, EverySecond, ::testing::ValuesIn(Zones), [](cons
     }
     return name;
 });
+
+// Zones compiled by zic: seven minutes an hour ahead at midday, between two
+// looks of a quarter of an hour; 30 hours ahead.
+class EverySecondOfACompiledZone : public ::testing::TestWithParam<ZoneCase> {};
+
+TEST_P(EverySecondOfACompiledZone, TableGivesWhatTheCLibraryGives) {
+    if (const auto why = CompiledZones::WhyNot()) GTEST_SKIP() << *why;
+    const CompiledZones zones({"excursions.zi", "far.zi"});
+    ExpectEverySecondAsTheCLibrary(zones.Path(GetParam().zone), GetParam().tabled);
+}
+
+const ZoneCase CompiledZoneCases[] = {{"R/Noon", true}, {"R/East30", true}};
+
+INSTANTIATE_TEST_SUITE_P(Zones, EverySecondOfACompiledZone, ::testing::ValuesIn(CompiledZoneCases),
+                         [](const auto& info) { return std::string(info.param.zone).substr(2); });
 
 } // namespace
 } // namespace brindle::lib

@@ -21,6 +21,7 @@
 #include "brindle.h"
 #include "brindle/release.hpp"
 #include "support/calendar_fields.h"
+#include "support/compiled_zones.h"
 #include "support/fresh_process.h"
 
 namespace brindle::testing {
@@ -106,6 +107,44 @@ TEST(SystemZoneFile, ReplacedWithinOneSecondEveryDateStaysIn2019) {
                 ReleaseItem(type, item);
             }
             ASSERT_EQ(outside, 0) << "of 3000 dates drawn after the zone file was replaced, round " << round;
+            if (std::time(nullptr) == startedAt) return;
+        }
+        GTEST_SKIP() << "no round fitted into one second of the wall clock";
+    });
+}
+
+// The program itself has the C library load the replaced file (localtime
+// does), whose zone it describes exactly as the one before: within that
+// second the library has no reason to load the zone again, yet no date
+// leaves 2019.
+TEST(SystemZoneFile, ReloadedByTheProgramAndDescribedAsBeforeEveryDateStaysIn2019) {
+    const fs::path zoneFile = fs::weakly_canonical(SystemZoneLink);
+    if (const auto why = WhyNoPrivateZoneFile(zoneFile)) GTEST_SKIP() << *why;
+    if (const auto why = CompiledZones::WhyNot()) GTEST_SKIP() << *why;
+    const CompiledZones zones({"same-description.zi"});
+    const auto first = ContentOf(zones.Path("R/Ahead14"));
+    const auto second = ContentOf(zones.Path("R/Behind11"));
+    ASSERT_TRUE(first && second);
+
+    InFreshProcess("Navy Blue\n", [&] {
+        ASSERT_TRUE(PrivateTmpfsOver(zoneFile.parent_path()));
+        unsetenv("TZ");
+        for (int round = 0; round < 20; ++round) {
+            ReplaceFile(zoneFile, *first);
+            const std::time_t startedAt = StartOfNextSecond();
+            ReleaseItem(4, GetItem(4, nullptr)); // bounds 14 hours ahead
+            ReplaceFile(zoneFile, *second);
+            const std::time_t now = std::time(nullptr);
+            std::localtime(&now); // the program's own conversion loads the new file
+            int outside = 0;
+            for (int k = 0; k < 3000; ++k) {
+                const int type = 4 + k % 7;
+                void* item = GetItem(type, nullptr);
+                ASSERT_NE(item, nullptr);
+                if (CalendarOf(type, item).third != 2019) ++outside;
+                ReleaseItem(type, item);
+            }
+            ASSERT_EQ(outside, 0) << "of 3000 dates drawn after the program loaded the new file, round " << round;
             if (std::time(nullptr) == startedAt) return;
         }
         GTEST_SKIP() << "no round fitted into one second of the wall clock";

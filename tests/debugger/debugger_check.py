@@ -148,6 +148,9 @@ def compare(expected, actual):
                 problems.append("%s: printed %s" % (header, got))
             elif want[0] and not got[-1].startswith(want[0]):
                 problems.append("%s: ends with %r, not with a line starting %r" % (header, got[-1], want[0]))
+            elif want[0] and not got[0].endswith("items read before the walk stopped"):
+                # What a walk that stopped read is not the structure's count.
+                problems.append("%s: starts with %r, as if the structure were whole" % (header, got[0]))
     return problems
 
 

@@ -1,6 +1,8 @@
 // brindle::CheckItem on records made by hand: what the library writes passes,
 // and each broken rule is named with the item.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -61,7 +63,7 @@ TEST(CheckItem, PassesWhatTheLibraryWritesAndWhatAClientMayName) {
         {"owned clock", [&] { return ItemOf<Item2>(Id, &midnight); }, ""},
         {"date text of 2019", [] { return ItemOf<Item4>(Id, Text("05-03-2019")); }, ""},
         {"date text of year 0", [] { return ItemOf<Item4>(Id, Text("29-02-0")); }, ""},
-        {"date text of a five-digit year", [] { return ItemOf<Item4>(Id, Text("31-12-12345")); }, ""},
+        {"date text of a four-digit year", [] { return ItemOf<Item4>(Id, Text("31-12-9999")); }, ""},
         {"leap day of a year divisible by 400", [&] { return ItemOf<Item5>(Id, &leapDay); }, ""},
         {"leap day of year 0",
          [] {
@@ -134,15 +136,15 @@ TEST(CheckItem, NamesTheFirstBrokenRule) {
         {"31 April", [] { return ItemOf<Item4>(Id, Text("31-04-2019")); },
          "Item4 \"Cyan Rose\": Calendar: \"31-04-2019\": day 31 is not a day of month 4 of 2019"},
         {"year with a leading zero", [] { return ItemOf<Item4>(Id, Text("05-03-02019")); },
-         "Item4 \"Cyan Rose\": Calendar: \"05-03-02019\" is not written dd-mm-year"},
+         "Item4 \"Cyan Rose\": Calendar: \"05-03-02019\"... is not written dd-mm-year"},
         {"one-digit day", [] { return ItemOf<Item4>(Id, Text("5-03-2019")); },
          "Item4 \"Cyan Rose\": Calendar: \"5-03-2019\" is not written dd-mm-year"},
         {"no year", [] { return ItemOf<Item4>(Id, Text("05-03-")); },
          "Item4 \"Cyan Rose\": Calendar: \"05-03-\" is not written dd-mm-year"},
         {"signed year", [] { return ItemOf<Item4>(Id, Text("05-03-+2019")); },
-         "Item4 \"Cyan Rose\": Calendar: \"05-03-+2019\" is not written dd-mm-year"},
-        {"year beyond 32 bits", [] { return ItemOf<Item4>(Id, Text("05-03-2147483648")); },
-         "Item4 \"Cyan Rose\": Calendar: \"05-03-2147483648\" is not written dd-mm-year"},
+         "Item4 \"Cyan Rose\": Calendar: \"05-03-+2019\"... is not written dd-mm-year"},
+        {"year of five digits", [] { return ItemOf<Item4>(Id, Text("31-12-12345")); },
+         "Item4 \"Cyan Rose\": Calendar: \"31-12-12345\"... is too long for dd-mm-year"},
         {"null date text", [] { return ItemOf<Item4>(Id, nullptr); }, "Item4 \"Cyan Rose\": Calendar is null"},
         {"month 13", [&] { return ItemOf<Item5>(Id, &badMonth); },
          "Item5 \"Cyan Rose\": Calendar: month 13 is not 1 to 12"},
@@ -169,7 +171,7 @@ TEST(CheckItem, NamesTheFirstBrokenRule) {
         {"null month name", [&] { return ItemOf<Item9>(Id, &noMonth); },
          "Item9 \"Cyan Rose\": Calendar: Month is null"},
         {"month name in lower case", [&] { return ItemOf<Item9>(Id, &lowerName); },
-         "Item9 \"Cyan Rose\": Calendar: month \"january\" is not one of \"January\" ... \"December\""},
+         "Item9 \"Cyan Rose\": Calendar: month \"janu\"... is not one of \"January\" ... \"December\""},
         {"day of the named month",
          [] {
              return ItemOf<Item10>(Id, NameDate{31, Text("September"), 2019});
@@ -178,31 +180,56 @@ TEST(CheckItem, NamesTheFirstBrokenRule) {
     });
 }
 
-// A damaged text without its NUL: the clock text, the date text and the
-// month name are each read no further than one character past the longest
-// they can be (ASan sees any read beyond the block).
-TEST(CheckItem, ReadsATextNoFurtherThanItsLongestLength) {
-    const auto block = [](const std::string& characters) {
-        auto text = std::make_unique<char[]>(characters.size()); // no room for a NUL
-        std::copy(characters.begin(), characters.end(), text.get());
-        return text;
-    };
-    const auto clock = block("07:05:09X");
-    const auto date = block("05-03-20190000000");
-    const auto month = block("Septembers");
-    NameDate owned{1, month.get(), 2019};
+// A block that ends where the memory after it is not mapped: a read past
+// it crashes the check, with or without AddressSanitizer.
+class GuardedBlock {
+public:
+    explicit GuardedBlock(const std::string& characters) {
+        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        void* const pages = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages == MAP_FAILED) return;
+        pages_ = static_cast<char*>(pages);
+        size_ = 2 * page;
+        mprotect(pages_ + page, page, PROT_NONE);
+        text_ = pages_ + page - characters.size();
+        std::copy(characters.begin(), characters.end(), text_);
+    }
+    ~GuardedBlock() {
+        if (pages_ != nullptr) munmap(pages_, size_);
+    }
+    GuardedBlock(const GuardedBlock&) = delete;
+    GuardedBlock& operator=(const GuardedBlock&) = delete;
+
+    char* get() const { return text_; }
+
+private:
+    char* pages_ = nullptr;
+    std::size_t size_ = 0;
+    char* text_ = nullptr;
+};
+
+// The library's blocks of a clock text, a date text of 2019 and month names,
+// each with its NUL overwritten: none is read past its block.
+TEST(CheckItem, ReadsNoTextPastTheLibrarysBlock) {
+    const GuardedBlock clock("07:05:09X");  // "07:05:09"
+    const GuardedBlock date("05-03-20190"); // "05-03-2019"
+    const GuardedBlock may("Mayx");          // "May"
+    const GuardedBlock june("Junes");        // "June"
+    const GuardedBlock september("Septembers");
+    ASSERT_NE(clock.get(), nullptr);
+    NameDate owned{1, september.get(), 2019};
+    const std::string names = " \"January\" ... \"December\"";
     ExpectCases({
         {"clock text", [&] { return ItemOf<Item1>(Id, clock.get()); },
          "Item1 \"Cyan Rose\": Clock: \"07:05:09X\"... is too long for hh:mm:ss"},
         {"date text", [&] { return ItemOf<Item4>(Id, date.get()); },
-         "Item4 \"Cyan Rose\": Calendar: \"05-03-20190000000\"... is too long for dd-mm-year"},
-        {"month name", [&] { return ItemOf<Item9>(Id, &owned); },
-         "Item9 \"Cyan Rose\": Calendar: month \"Septembers\"... is too long for \"January\" ... \"December\""},
-        {"month name in place",
-         [&] {
-             return ItemOf<Item10>(Id, NameDate{1, month.get(), 2019});
-         },
-         "Item10 \"Cyan Rose\": Calendar: month \"Septembers\"... is too long for \"January\" ... \"December\""},
+         "Item4 \"Cyan Rose\": Calendar: \"05-03-20190\"... is too long for dd-mm-year"},
+        {"shortest month name", [&] { return ItemOf<Item10>(Id, NameDate{1, may.get(), 2019}); },
+         "Item10 \"Cyan Rose\": Calendar: month \"Mayx\"... is not one of" + names},
+        {"a month name that begins another", [&] { return ItemOf<Item10>(Id, NameDate{1, june.get(), 2019}); },
+         "Item10 \"Cyan Rose\": Calendar: month \"Junes\"... is not one of" + names},
+        {"longest month name", [&] { return ItemOf<Item9>(Id, &owned); },
+         "Item9 \"Cyan Rose\": Calendar: month \"Septembers\"... is too long for" + names},
     });
 }
 

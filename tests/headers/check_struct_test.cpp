@@ -189,8 +189,8 @@ std::vector<Corruption> Corruptions() {
              return Set(TableItem<Item6, TableNode>(r, 'M', 'C')->Calendar, NumDate{30, 2, 2019});
          },
          "TableNode 'M' > slot 'C' > item 1 \"Mint Cream\": Calendar: day 30 is not a day of month 2 of 2019"},
-        {3, 4, [](void* r) { return Set(Kind3Item<Item4>(r, 'C', 'B')->Calendar, Text("05-03-02019")); },
-         "LetterTable slot 'C' > LetterNode 'B' > item 1 \"Cyan Blue\": Calendar: \"05-03-02019\" is not written "
+        {3, 4, [](void* r) { return Set(Kind3Item<Item4>(r, 'C', 'B')->Calendar, Text("05-3-2019")); },
+         "LetterTable slot 'C' > LetterNode 'B' > item 1 \"Cyan Blue\": Calendar: \"05-3-2019\" is not written "
          "dd-mm-year"},
         {4, 9,
          [](void* r) { return Set(GroupItem<Item9, DoubleGroupNode>(r, 'K', 'S')->Calendar->Month, Text("Sept")); },

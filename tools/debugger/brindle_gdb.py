@@ -5,6 +5,7 @@ library's auto-load script, or by hand:
 """
 
 import gdb
+import gdb.printing
 
 import brindle_view as view
 
@@ -28,8 +29,22 @@ def _address(value):
     return None if address is None else int(address)
 
 
+def _fields(value):
+    """A record's own fields, each as the debugger's typed value."""
+    for field in value.type.strip_typedefs().fields():
+        yield field.name, value[field.name]
+
+
+# The children of every printer below are typed values, never Python
+# strings (which gdb's machine interface hands an IDE as character arrays),
+# but for the one line that says why a chain cannot be followed. Pointers
+# get printers without children: gdb's machine interface gives a value that
+# has children no line ("{...}"), and an IDE that opens nothing a printer
+# serves shows only the pointer's own line.
+
 class ItemPrinter:
-    """An item in one line, and the rest of its Next chain as children."""
+    """An item in one line; its fields, then the rest of its Next chain as
+    pointers to the following items."""
 
     def __init__(self, record, value):
         self.record, self.value = record, value
@@ -41,17 +56,21 @@ class ItemPrinter:
         return view.item_line(Memory(), self.record, address)
 
     def children(self):
+        yield from _fields(self.value)
         address = _address(self.value)
         if address is None:
             return
         items, stop = view.following_items(Memory(), self.record, address)
-        for index, (_, line) in enumerate(items, 1):
-            yield "[%d]" % index, line
+        pointer = self.value.type.unqualified().pointer()
+        for index, (item, _) in enumerate(items, 1):
+            yield "[%d]" % index, gdb.Value(item).cast(pointer)
         if stop is not None:
             yield "[%d]" % (len(items) + 1), stop
 
 
 class SubRecordPrinter:
+    """A sub-record in one line, which is all it has to say."""
+
     def __init__(self, name, value):
         self.name, self.value = name, value
 
@@ -60,8 +79,16 @@ class SubRecordPrinter:
         return None if address is None else view.sub_record_line(Memory(), self.name, address)
 
 
+def _item_table_pointer():
+    try:
+        return gdb.lookup_type("ItemTable").pointer()
+    except gdb.error:
+        return None
+
+
 class NodePrinter:
-    """A node with its letter; its links stay pointers (Items is a void*)."""
+    """A node with its letter; its fields as children, a TableNode's Table
+    as the ItemTable it is where the debugger knows that type."""
 
     def __init__(self, name, value):
         self.name, self.value = name, value
@@ -71,9 +98,9 @@ class NodePrinter:
         return None if address is None else view.node_line(Memory(), self.name, address)
 
     def children(self):
-        for field in self.value.type.strip_typedefs().fields():
-            if field.name != "Letter":
-                yield field.name, self.value[field.name]
+        for name, field in _fields(self.value):
+            table = _item_table_pointer() if name == "Table" else None
+            yield name, field if table is None else field.cast(table)
 
 
 class TablePrinter:
@@ -83,8 +110,8 @@ class TablePrinter:
         self.name, self.value = name, value
 
     def to_string(self):
-        used = sum(1 for _ in self.children())
-        return "%s, %d of %d slots used" % (self.name, used, view.TABLE_SLOTS)
+        address = _address(self.value)
+        return None if address is None else view.table_line(Memory(), self.name, address)
 
     def children(self):
         for slot in range(view.TABLE_SLOTS):
@@ -93,21 +120,59 @@ class TablePrinter:
                 yield "[%s]" % chr(0x41 + slot), head
 
 
-def lookup(value):
-    kind = value.type.unqualified()
+class PointerPrinter:
+    """A pointer to any of them: its address and the line of what it points
+    at (for a node, with the Id of the first item below it), or null."""
+
+    def __init__(self, name, value):
+        self.name, self.value = name, value
+
+    def to_string(self):
+        address = int(self.value)
+        if address == 0:
+            return "null"
+        return "%#x %s" % (address, view.pointee_line(Memory(), self.name, address))
+
+
+_PRINTERS = [(view.ITEM_RECORDS, ItemPrinter), (view.SUB_RECORD_NAMES, SubRecordPrinter),
+             (view.NODE_NAMES, NodePrinter), (view.TABLE_NAMES, TablePrinter)]
+
+
+def _part_of(kind):
+    """(name, through a pointer) of the record, node or table a type is, or
+    points at; (None, False) for any other type."""
+    kind = kind.unqualified()
     if kind.name in view.TABLE_NAMES:
-        return TablePrinter(kind.name, value)
+        return kind.name, False
     kind = kind.strip_typedefs()
+    pointer = kind.code == gdb.TYPE_CODE_PTR
+    if pointer:
+        kind = kind.target().unqualified()
+        if kind.name in view.TABLE_NAMES:
+            return kind.name, True
+        kind = kind.strip_typedefs()
     if kind.code != gdb.TYPE_CODE_STRUCT:
-        return None
-    name = kind.tag or kind.name
-    if name in view.ITEM_RECORDS:
-        return ItemPrinter(name, value)
-    if name in view.SUB_RECORD_NAMES:
-        return SubRecordPrinter(name, value)
-    if name in view.NODE_NAMES:
-        return NodePrinter(name, value)
-    return None
+        return None, False
+    return kind.tag or kind.name, pointer
+
+
+class BrindlePrinters(gdb.printing.PrettyPrinter):
+    """Brindle's printers, one for each record, sub-record, node and table
+    (and pointers to them), as `info pretty-printer` lists them and `disable
+    pretty-printer` takes them."""
+
+    def __init__(self):
+        names = sorted(name for names, _ in _PRINTERS for name in names)
+        super().__init__("brindle", [gdb.printing.SubPrettyPrinter(name) for name in names])
+        self.by_name = {printer.name: printer for printer in self.subprinters}
+        self.printer_of = {name: printer for names, printer in _PRINTERS for name in names}
+
+    def __call__(self, value):
+        name, pointer = _part_of(value.type)
+        subprinter = self.by_name.get(name)
+        if subprinter is None or not subprinter.enabled:
+            return None
+        return (PointerPrinter if pointer else self.printer_of[name])(name, value)
 
 
 def _number(word, what):
@@ -168,9 +233,7 @@ def register(objfile):
     """The printers for objfile (every program's values, as gdb looks them
     up), and the command once."""
     global _registered
-    holder = objfile if objfile is not None else gdb
-    if lookup not in holder.pretty_printers:
-        holder.pretty_printers.append(lookup)
+    gdb.printing.register_pretty_printer(objfile, BrindlePrinters(), replace=True)
     if not _registered:
         BrindleCommand()
         ShowCommand()

@@ -5,6 +5,7 @@ Load it with
 """
 
 import os
+import re
 import sys
 
 import lldb
@@ -39,31 +40,40 @@ def _pointee(valobj):
 
 
 def _type_name(valobj):
-    kind = valobj.GetType().GetCanonicalType()
+    kind = valobj.GetType()
     if kind.IsPointerType():
-        kind = kind.GetPointeeType().GetCanonicalType()
-    return kind.GetUnqualifiedType().GetName().replace("struct ", "")
+        kind = kind.GetPointeeType()
+    # A table is known by its typedef's name, a record by its own.
+    name = re.sub(r"^const |^volatile | const$| volatile$", "", kind.GetName())
+    if name in view.TABLE_NAMES:
+        return name
+    return kind.GetCanonicalType().GetUnqualifiedType().GetName().replace("struct ", "")
 
 
-def item_summary(valobj, internal_dict):
-    address = _pointee(valobj)
-    return None if address is None else view.item_line(Memory(valobj.GetTarget()), _type_name(valobj), address)
+def _is_pointer(valobj):
+    return valobj.GetNonSyntheticValue().GetType().IsPointerType()
 
 
-def sub_record_summary(valobj, internal_dict):
-    address = _pointee(valobj)
-    return None if address is None else view.sub_record_line(Memory(valobj.GetTarget()), _type_name(valobj), address)
+def _summary(line):
+    """A summary function: null for a null pointer, else line(memory, name,
+    address)."""
+    def summary(valobj, internal_dict):
+        address = _pointee(valobj)
+        if address is None:
+            return "null" if _is_pointer(valobj) else None
+        return line(Memory(valobj.GetTarget()), _type_name(valobj), address)
+    return summary
+
+
+item_summary = _summary(view.item_line)
+sub_record_summary = _summary(view.sub_record_line)
+table_summary = _summary(view.table_line)
 
 
 def node_summary(valobj, internal_dict):
-    address = _pointee(valobj)
-    return None if address is None else view.node_line(Memory(valobj.GetTarget()), _type_name(valobj), address)
-
-
-def table_summary(valobj, internal_dict):
-    table = valobj.GetNonSyntheticValue()
-    used = sum(1 for k in range(view.TABLE_SLOTS) if table.GetChildAtIndex(k).GetValueAsUnsigned(0))
-    return "%s, %d of %d slots used" % (valobj.GetTypeName(), used, view.TABLE_SLOTS)
+    """A node: its record and letter; through a pointer, which may be all an
+    IDE shows of it, also the Id of the first item below it."""
+    return _summary(view.node_pointer_line if _is_pointer(valobj) else view.node_line)(valobj, internal_dict)
 
 
 def _pointer_value(parent, name, address, pointer_type):
@@ -82,101 +92,95 @@ def _text_value(parent, name, text):
     return parent.CreateValueFromData(name, data, target.FindFirstType("char").GetArrayType(len(chars)))
 
 
-class ItemChildren:
-    """The rest of an item's Next chain: pointers to the following items,
-    and a line where the chain cannot be followed."""
+def _record_fields(valobj):
+    """The fields of the record a value is or points at, as lldb's own
+    children."""
+    value = valobj.GetNonSyntheticValue()
+    if value.GetType().IsPointerType():
+        if not value.GetValueAsUnsigned(0):
+            return []
+        value = value.Dereference().GetNonSyntheticValue()
+    return [value.GetChildAtIndex(k) for k in range(value.GetNumChildren())]
+
+
+class _Children:
+    """Synthetic children from a list the subclass makes in update()."""
 
     def __init__(self, valobj, internal_dict):
         self.valobj = valobj
-        self.items, self.stop = [], None
-
-    def update(self):
-        self.items, self.stop = [], None
-        address = _pointee(self.valobj)
-        if address is not None:
-            self.items, self.stop = view.following_items(Memory(self.valobj.GetTarget()), _type_name(self.valobj),
-                                                         address)
-        return False
+        self.children = []
 
     def num_children(self):
-        return len(self.items) + (self.stop is not None)
+        return len(self.children)
 
     def get_child_index(self, name):
-        try:
-            return int(name.strip("[]")) - 1
-        except ValueError:
-            return -1
-
-    def get_child_at_index(self, index):
-        name = "[%d]" % (index + 1)
-        if index < len(self.items):
-            record = self.valobj.GetTarget().FindFirstType(_type_name(self.valobj))
-            return _pointer_value(self.valobj, name, self.items[index][0], record.GetPointerType())
-        if index == len(self.items) and self.stop is not None:
-            return _text_value(self.valobj, name, self.stop)
-        return None
-
-    def has_children(self):
-        return self.num_children() > 0
-
-
-class NodeChildren:
-    """A node's links, its letter being in the summary."""
-
-    def __init__(self, valobj, internal_dict):
-        self.valobj = valobj
-
-    def _fields(self):
-        value = self.valobj.GetNonSyntheticValue()
-        return [value.GetChildAtIndex(k) for k in range(value.GetNumChildren())
-                if value.GetChildAtIndex(k).GetName() != "Letter"]
-
-    def num_children(self):
-        return len(self._fields())
-
-    def get_child_index(self, name):
-        names = [field.GetName() for field in self._fields()]
+        names = [child.GetName() for child in self.children]
         return names.index(name) if name in names else -1
 
     def get_child_at_index(self, index):
-        fields = self._fields()
-        return fields[index] if 0 <= index < len(fields) else None
-
-    def update(self):
-        return False
+        return self.children[index] if 0 <= index < len(self.children) else None
 
     def has_children(self):
         return True
 
 
-class TableChildren:
-    """A table's used slots."""
+# An item reached from another one (its Next, an entry of a chain) shows its
+# fields only: listing the rest of the chain at every item would make each
+# level of expansion cost the whole chain again.
+_LINK = re.compile(r"Next|\[\d+\]")
 
-    def __init__(self, valobj, internal_dict):
-        self.valobj = valobj
-        self.slots = []
+
+class ItemChildren(_Children):
+    """An item's fields; for an item not reached from another, then the rest
+    of its Next chain as pointers to the following items, and a line where
+    the chain cannot be followed."""
 
     def update(self):
-        value = self.valobj.GetNonSyntheticValue()
-        self.slots = [k for k in range(view.TABLE_SLOTS) if value.GetChildAtIndex(k).GetValueAsUnsigned(0)]
+        self.children = _record_fields(self.valobj)
+        address = _pointee(self.valobj)
+        if address is None or _LINK.fullmatch(self.valobj.GetName() or ""):
+            return False
+        record = _type_name(self.valobj)
+        items, stop = view.following_items(Memory(self.valobj.GetTarget()), record, address)
+        pointer = self.valobj.GetTarget().FindFirstType(record).GetPointerType()
+        for index, (item, _) in enumerate(items, 1):
+            self.children.append(_pointer_value(self.valobj, "[%d]" % index, item, pointer))
+        if stop is not None:
+            self.children.append(_text_value(self.valobj, "[%d]" % (len(items) + 1), stop))
         return False
 
-    def num_children(self):
-        return len(self.slots)
 
-    def get_child_index(self, name):
-        names = ["[%s]" % chr(0x41 + slot) for slot in self.slots]
-        return names.index(name) if name in names else -1
+class NodeChildren(_Children):
+    """A node's fields, its letter among them; a TableNode's Table as the
+    ItemTable it is where the target knows that type."""
 
-    def get_child_at_index(self, index):
-        if not 0 <= index < len(self.slots):
-            return None
-        slot = self.valobj.GetNonSyntheticValue().GetChildAtIndex(self.slots[index])
-        return _pointer_value(self.valobj, "[%s]" % chr(0x41 + self.slots[index]), slot.GetValueAsUnsigned(0),
-                              slot.GetType())
+    def update(self):
+        self.children = _record_fields(self.valobj)
+        table = self.valobj.GetTarget().FindFirstType("ItemTable")
+        for index, field in enumerate(self.children):
+            if field.GetName() == "Table" and table.IsValid():
+                self.children[index] = _pointer_value(self.valobj, "Table", field.GetValueAsUnsigned(0),
+                                                      table.GetPointerType())
+        return False
 
-    def has_children(self):
-        return bool(self.slots)
+
+class TableChildren(_Children):
+    """A table's used slots, by letter."""
+
+    def update(self):
+        self.children = []
+        address = _pointee(self.valobj)
+        if address is None:
+            return False
+        name = _type_name(self.valobj)
+        target = self.valobj.GetTarget()
+        if name == "LetterTable":
+            slot_type = target.FindFirstType("LetterNode").GetPointerType()
+        else:
+            slot_type = target.GetBasicType(lldb.eBasicTypeVoid).GetPointerType()
+        for letter, head in view.used_slots(Memory(target), name, address):
+            self.children.append(_pointer_value(self.valobj, "[%s]" % letter, head, slot_type))
+        return False
 
 
 def _number(frame, word, what):
@@ -237,18 +241,15 @@ def brindle_command(debugger, command, exe_ctx, result, internal_dict):
 def __lldb_init_module(debugger, internal_dict):
     module = __name__
     category = "brindle"
+    views = [(view.ITEM_RECORDS, "item_summary", "ItemChildren"), (view.SUB_RECORD_NAMES, "sub_record_summary", None),
+             (view.NODE_NAMES, "node_summary", "NodeChildren"), (view.TABLE_NAMES, "table_summary", "TableChildren")]
     commands = []
-    for name in view.ITEM_RECORDS:
-        commands.append("type summary add -e -w %s -F %s.item_summary %s" % (category, module, name))
-        commands.append("type synthetic add -w %s -l %s.ItemChildren %s" % (category, module, name))
-    for name in view.SUB_RECORD_NAMES:
-        commands.append("type summary add -w %s -F %s.sub_record_summary %s" % (category, module, name))
-    for name in view.NODE_NAMES:
-        commands.append("type summary add -e -w %s -F %s.node_summary %s" % (category, module, name))
-        commands.append("type synthetic add -w %s -l %s.NodeChildren %s" % (category, module, name))
-    for name in view.TABLE_NAMES:
-        commands.append("type summary add -e -w %s -F %s.table_summary %s" % (category, module, name))
-        commands.append("type synthetic add -w %s -l %s.TableChildren %s" % (category, module, name))
+    for names, summary, children in views:
+        for name in names:
+            # -e: the summary beside the children, as one line an IDE shows.
+            commands.append("type summary add -e -w %s -F %s.%s %s" % (category, module, summary, name))
+            if children:
+                commands.append("type synthetic add -w %s -l %s.%s %s" % (category, module, children, name))
     commands.append("type category enable %s" % category)
     commands.append("command script add -f %s.brindle_command brindle" % module)
     for line in commands:

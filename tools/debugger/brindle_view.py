@@ -226,10 +226,7 @@ class _Walk:
 
     def table_slots(self, address, record):
         self.visit(address, record)
-        size = self.layout.pointer_size
-        data = self.reader.bytes(address, size * records.TABLE_SLOTS, record)
-        return [(chr(0x41 + k), int.from_bytes(data[k * size:(k + 1) * size], "little"))
-                for k in range(records.TABLE_SLOTS)]
+        return _used_slots(self.reader, record, address)
 
     def letter_chain(self, head, first):
         offsets = self.layout.offsets(records.NODES["LetterNode"])
@@ -251,10 +248,9 @@ class _Walk:
 
     def item_table(self, address, first):
         for letter, head in self.table_slots(address, "ItemTable"):
-            if head:
-                below = (letter, [])
-                first.below.append(below)
-                self.items_below(head, below[1])
+            below = (letter, [])
+            first.below.append(below)
+            self.items_below(head, below[1])
 
     def node_chain(self, root):
         name = self.kind.first_name
@@ -282,10 +278,9 @@ class _Walk:
         if not root:
             return
         for letter, head in self.table_slots(root, "LetterTable"):
-            if head:
-                first = _First(letter)
-                self.first.append(first)
-                self.letter_chain(head, first)
+            first = _First(letter)
+            self.first.append(first)
+            self.letter_chain(head, first)
 
     def run(self, root):
         if self.kind.first == "LetterTable":
@@ -301,12 +296,16 @@ class _Walk:
                 return first.letter
         return "outside the chain"
 
-    def lines(self):
+    def lines(self, stopped=False):
         kind, entry = self.kind, self.entry
         first_levels = "LetterTable slots" if kind.first == "LetterTable" else kind.first_name + " chain"
         second_levels = "ItemTable slots" if kind.second == "ItemTable" else "LetterNode chains"
-        out = ["Structure %d of %d %s (%s, %s, %s chains)"
-               % (kind.number, self.items, entry.record, first_levels, second_levels, entry.record)]
+        shape = "%s (%s, %s, %s chains)" % (entry.record, first_levels, second_levels, entry.record)
+        if stopped:
+            # The count of a walk that stopped is only what it read, not the structure's.
+            out = ["Structure %d of %s, %d items read before the walk stopped" % (kind.number, shape, self.items)]
+        else:
+            out = ["Structure %d of %d %s" % (kind.number, self.items, shape)]
         for first in self.first:
             if kind.first == "LetterTable":
                 line = "LetterTable slot " + first.letter
@@ -337,7 +336,7 @@ def structure_lines(memory, root, kind_number, type_number):
     try:
         walk.run(root)
     except Stop as stop:
-        return walk.lines() + ["brindle show: stopped: %s" % stop]
+        return walk.lines(stopped=True) + ["brindle show: stopped: %s" % stop]
     return walk.lines()
 
 
@@ -370,14 +369,93 @@ def following_items(memory, record, address):
         return [], "stopped: %s" % stop
 
 
+def _node_text(reader, name, address):
+    offsets = reader.layout.offsets(records.NODES[name])
+    return "%s %s" % (name, letter_text(reader.number(address + offsets["Letter"], 1, True, name)))
+
+
 def node_line(memory, name, address):
     """A node's record and letter: LetterNode B."""
-    reader = Reader(memory)
-    offsets = reader.layout.offsets(records.NODES[name])
     try:
-        return "%s %s" % (name, letter_text(reader.number(address + offsets["Letter"], 1, True, name)))
+        return _node_text(Reader(memory), name, address)
     except Stop as stop:
         return "%s: %s" % (name, stop)
+
+
+def _used_slots(reader, name, address):
+    """The non-null slots of the table at address, each (letter, head)."""
+    size = reader.layout.pointer_size
+    data = reader.bytes(address, size * records.TABLE_SLOTS, name)
+    heads = [int.from_bytes(data[k * size:(k + 1) * size], "little") for k in range(records.TABLE_SLOTS)]
+    return [(chr(0x41 + k), head) for k, head in enumerate(heads) if head]
+
+
+def used_slots(memory, name, address):
+    """The non-null slots of a table, each (letter, head); none where it
+    cannot be read."""
+    try:
+        return _used_slots(Reader(memory), name, address)
+    except Stop:
+        return []
+
+
+def table_line(memory, name, address):
+    """A table's record and how many slots it uses: LetterTable, 9 of 26 slots used."""
+    try:
+        used = len(_used_slots(Reader(memory), name, address))
+    except Stop as stop:
+        return "%s: %s" % (name, stop)
+    return "%s, %d of %d slots used" % (name, used, records.TABLE_SLOTS)
+
+
+# What the first field of each node leads to.
+_HOLDS = {"Items": None, "Letters": "LetterNode", "Table": "ItemTable"}
+
+
+def _first_item(reader, name, address):
+    """The address of the first item below a node or table: down the first
+    node of each letter chain and the first used slot of each table; 0 where
+    there is none."""
+    if name in TABLE_NAMES:
+        slots = _used_slots(reader, name, address)
+        if not slots:
+            return 0
+        head = slots[0][1]
+        return head if name == "ItemTable" else _first_item(reader, "LetterNode", head)
+    field = records.NODES[name][0][0]
+    below = reader.pointer(address + reader.layout.offsets(records.NODES[name])[field], name)
+    if _HOLDS[field] is None or below == 0:
+        return below
+    return _first_item(reader, _HOLDS[field], below)
+
+
+def node_pointer_line(memory, name, address):
+    """What a pointer to a node shows, as it may be all an IDE shows of it:
+    the node's line and the Id of the first item below it (every item record
+    starts with its Id): GroupNode B, first item "Blue Lagoon"."""
+    reader = Reader(memory)
+    try:
+        line = _node_text(reader, name, address)
+        item = _first_item(reader, name, address)
+        if item == 0:
+            return line + ", no item below"
+        return "%s, first item %s" % (line, _owned_text(reader, reader.pointer(item, "item"), "Id text of the item"))
+    except Stop as stop:
+        return "%s: %s" % (name, stop)
+
+
+def pointee_line(memory, name, address):
+    """What a pointer to the record, sub-record, node or table `name` shows
+    of what it points at: null, or that part's line."""
+    if address == 0:
+        return "null"
+    if name in ITEM_RECORDS:
+        return item_line(memory, name, address)
+    if name in SUB_RECORD_NAMES:
+        return sub_record_line(memory, name, address)
+    if name in NODE_NAMES:
+        return node_pointer_line(memory, name, address)
+    return table_line(memory, name, address)
 
 
 ITEM_RECORDS = [entry[1] for entry in records.ITEM_TYPES]

@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,10 +62,14 @@ inline std::string SubRecordProblem(const char* field, const NameDate& date, Blo
     if (date.Month == nullptr) return Within(field, "Month is null");
     if (!FirstHolder(blocks, date.Month)) return SharedPart(std::string(field) + "'s Month text");
     const char* const names = "\"January\" ... \"December\"";
-    const std::optional<std::string_view> text = TextOfAtMost(date.Month, LongestMonthName());
-    if (!text) return Within(field, "month " + TooLong(date.Month, LongestMonthName(), names));
-    const int month = MonthOfName(*text);
-    if (month == 0) return Within(field, "month " + Quoted(*text) + " is not one of " + names);
+    // "May" holds the shortest block: beyond it, only the beginning of a name is followed.
+    const BoundedText text = ReadBounded(date.Month, ShortestMonthName() + 1, BeginsMonthName);
+    if (!text.whole && text.read.size() > LongestMonthName()) return Within(field, "month " + TooLong(text.read, names));
+    const int month = text.whole ? MonthOfName(text.read) : 0;
+    if (month == 0) {
+        const std::string shown = Quoted(text.read) + (text.whole ? "" : "...");
+        return Within(field, "month " + shown + " is not one of " + names);
+    }
     return Within(field, DateProblem(date.Day, month, date.Year));
 }
 

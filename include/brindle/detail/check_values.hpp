@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,30 +38,54 @@ inline std::string DateProblem(std::int32_t day, std::int32_t month, std::int32_
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The text at text, up to its NUL, when that comes within longest
-// characters; none when it does not, and then no more than longest + 1
-// characters were read: a damaged text without its NUL is not followed past
-// the longest it can be.
-inline std::optional<std::string_view> TextOfAtMost(const char* text, std::size_t longest) {
-    for (std::size_t k = 0; k <= longest; ++k) {
-        if (text[k] == '\0') return std::string_view(text, k);
+// A text read up to its NUL, or as far as a reader may go without it.
+struct BoundedText {
+    std::string_view read;
+    bool whole; // read up to its NUL
+};
+
+// The text at text, read so that one the library made, whose NUL was
+// overwritten, is not followed past its block: every character within the
+// first assured (each block the library makes for the field holds that
+// many), and beyond them only while what was read begins a valid text of
+// the field (begins(read) says whether it does).
+template <class Begins>
+BoundedText ReadBounded(const char* text, std::size_t assured, Begins&& begins) {
+    for (std::size_t k = 0;; ++k) {
+        const std::string_view read(text, k);
+        if (k >= assured && !begins(read)) return {read, false};
+        if (text[k] == '\0') return {read, true};
     }
-    return std::nullopt;
 }
 
-// What is said of a text longer than the longest it can be, showing what was read.
-inline std::string TooLong(const char* text, std::size_t longest, const std::string& form) {
-    return Quoted(std::string_view(text, longest + 1)) + "... is too long for " + form;
+// What is said of a text read without its NUL, showing what was read.
+inline std::string TooLong(std::string_view read, const std::string& form) {
+    return Quoted(read) + "... is too long for " + form;
 }
 
-// The longest texts the library writes: "hh:mm:ss", "dd-mm-" with a year of
-// up to ten digits (a 32-bit one), the longest month name.
+// The longest texts the library writes: "hh:mm:ss", "dd-mm-yyyy" (a year of
+// up to four digits), the longest month name. Their blocks hold one more.
 inline constexpr std::size_t ClockTextLongest = 8;
-inline constexpr std::size_t DateTextLongest = 6 + 10;
+inline constexpr std::size_t DateTextLongest = 10;
 constexpr std::size_t LongestMonthName() {
     std::size_t longest = 0;
     for (const auto& name : MonthNamesInFull) longest = std::max(longest, std::char_traits<char>::length(name));
     return longest;
+}
+constexpr std::size_t ShortestMonthName() {
+    std::size_t shortest = LongestMonthName();
+    for (const auto& name : MonthNamesInFull) shortest = std::min(shortest, std::char_traits<char>::length(name));
+    return shortest;
+}
+
+inline bool NeverLonger(std::string_view) { return false; }
+
+// Whether read begins one of the full month names.
+inline bool BeginsMonthName(std::string_view read) {
+    for (const auto& name : MonthNamesInFull) {
+        if (std::string_view(name).substr(0, read.size()) == read) return true;
+    }
+    return false;
 }
 
 inline int TwoDigits(const char* at) { return (at[0] - '0') * 10 + (at[1] - '0'); }
@@ -70,9 +93,9 @@ inline int TwoDigits(const char* at) { return (at[0] - '0') * 10 + (at[1] - '0')
 // "hh:mm:ss" of a valid time of day, exactly.
 inline std::string ClockTextProblem(const char* text) {
     const std::string_view form = "00:00:00";
-    const std::optional<std::string_view> read = TextOfAtMost(text, ClockTextLongest);
-    if (!read) return TooLong(text, ClockTextLongest, "hh:mm:ss");
-    const std::string_view given = *read;
+    const BoundedText read = ReadBounded(text, ClockTextLongest + 1, NeverLonger);
+    if (!read.whole) return TooLong(read.read, "hh:mm:ss");
+    const std::string_view given = read.read;
     bool written = given.size() == form.size();
     for (std::size_t k = 0; written && k < form.size(); ++k) {
         written = form[k] == ':' ? given[k] == ':' : IsDigit(given[k]);
@@ -82,23 +105,23 @@ inline std::string ClockTextProblem(const char* text) {
     return wrong.empty() ? wrong : Quoted(given) + ": " + wrong;
 }
 
-// "dd-mm-" and the year in plain decimal without leading zeros, of a valid
-// date, exactly.
+// "dd-mm-" and the year (up to four digits) in plain decimal without leading
+// zeros, of a valid date, exactly.
 inline std::string DateTextProblem(const char* text) {
-    const std::optional<std::string_view> read = TextOfAtMost(text, DateTextLongest);
-    if (!read) return TooLong(text, DateTextLongest, "dd-mm-year");
-    const std::string_view given = *read;
+    const BoundedText read = ReadBounded(text, DateTextLongest + 1, NeverLonger);
+    const std::string_view given = read.read;
     bool written = given.size() >= 7 && IsDigit(given[0]) && IsDigit(given[1]) && given[2] == '-' &&
                    IsDigit(given[3]) && IsDigit(given[4]) && given[5] == '-';
     const std::string_view yearText = written ? given.substr(6) : std::string_view();
-    written = written && yearText.size() <= 10 && (yearText[0] != '0' || yearText.size() == 1);
-    std::int64_t year = 0;
+    written = written && (yearText[0] != '0' || yearText.size() == 1);
+    std::int32_t year = 0;
     for (std::size_t k = 0; written && k < yearText.size(); ++k) {
         written = IsDigit(yearText[k]);
         year = year * 10 + (yearText[k] - '0');
     }
-    if (!written || year > INT32_MAX) return Quoted(given) + " is not written dd-mm-year";
-    const std::string wrong = DateProblem(TwoDigits(text), TwoDigits(text + 3), static_cast<std::int32_t>(year));
+    if (!read.whole) return written ? TooLong(given, "dd-mm-year") : Quoted(given) + "... is not written dd-mm-year";
+    if (!written) return Quoted(given) + " is not written dd-mm-year";
+    const std::string wrong = DateProblem(TwoDigits(text), TwoDigits(text + 3), year);
     return wrong.empty() ? wrong : Quoted(given) + ": " + wrong;
 }
 
