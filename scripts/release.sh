@@ -16,7 +16,8 @@
 #      brindle-<version>.tar.gz                 the source, from git
 #      brindle-<version>-linux-x86_64.tar.gz    the Linux archive
 #      brindle-<version>-linux-aarch64.tar.gz   the Linux archive for arm64
-#      libbrindle1_, libbrindle-dev_, brindle_<version>_amd64.deb
+#      libbrindle1_, libbrindle1-dbgsym_, libbrindle-dev_,
+#      brindle_<version>_amd64.deb
 #      brindle-<version>-win32.zip              (preset windows-x86)
 #      brindle-<version>-win64.zip              (preset windows-x64)
 #      SHA256SUMS
@@ -88,14 +89,19 @@ trap 'rm -rf "$staging"' EXIT
 
 make_dist() {
   git archive --format=tar --prefix="brindle-$version/" HEAD | gzip -9n >"$staging/brindle-$version.tar.gz"
-  for package in "libbrindle${version%%.*}" libbrindle-dev brindle; do
-    cp "build/package-deb/packages/${package}_${version}_${arch}.deb" "$staging/"
+  # Every package the stages made and tested, whatever their number.
+  local preset file
+  for preset in package-deb package-linux package-linux-arm64; do
+    find "build/$preset/packages" -maxdepth 1 -type f -exec cp -t "$staging/" {} +
   done
-  cp "build/package-linux/packages/brindle-$version-linux-$(uname -m).tar.gz" "$staging/"
-  cp "build/package-linux-arm64/packages/brindle-$version-linux-aarch64.tar.gz" "$staging/"
+  for file in "libbrindle${version%%.*}_${version}_$arch.deb" "libbrindle${version%%.*}-dbgsym_${version}_$arch.deb" \
+    "libbrindle-dev_${version}_$arch.deb" "brindle_${version}_$arch.deb" "brindle-$version-linux-$(uname -m).tar.gz" \
+    "brindle-$version-linux-aarch64.tar.gz"; do
+    [ -f "$staging/$file" ] || { echo "the stages made no $file"; return 1; }
+  done
 
   # The Windows zips, from the builds the windows stage tested.
-  local target preset zip
+  local target zip
   for target in windows-x86:win32 windows-x64:win64; do
     preset=${target%%:*}
     zip=brindle-$version-${target#*:}.zip
