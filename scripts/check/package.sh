@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Linux packages of a release, made and used as their users would:
 # - the four Debian packages (preset package-deb): what each holds, its
-#   control data and lintian (no error may remain); then unpacked into a
+#   control data and lintian (no error or warning may remain); then unpacked into a
 #   scratch root, never the machine's /usr, and used there by the example
 #   built with find_package and with pkg-config and by the unpacked viewer;
 #   the debug symbols found by build ID by gdb and lldb;
@@ -156,11 +156,13 @@ echo "Debian packages: lintian"
 status=0
 # lintian leaves a scratch file of its own in TMPDIR: keep it in ours.
 mkdir -p "$work/lintian-tmp"
-TMPDIR="$work/lintian-tmp" lintian --fail-on error --display-level '>=warning' --show-overrides \
+# A warning fails too: a release's packages have none (the Debian changelog's
+# lines, made from CHANGELOG.md's, are the likeliest to bring one).
+TMPDIR="$work/lintian-tmp" lintian --fail-on error,warning --display-level '>=warning' --show-overrides \
   "$(deb_of "$runtime")" "$(deb_of libbrindle-dev)" "$(deb_of brindle)" "$(deb_of "$dbgsym")" >"$work/lintian.out" 2>&1 ||
   status=$?
 grep -v '^running with root privileges' "$work/lintian.out" || true
-[ "$status" = 0 ] || fail "lintian found errors (status $status)"
+[ "$status" = 0 ] || fail "lintian found errors or warnings (status $status)"
 
 echo "Debian packages: unpacked into a scratch root and used there"
 root=$work/root
