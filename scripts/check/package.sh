@@ -156,13 +156,15 @@ echo "Debian packages: lintian"
 status=0
 # lintian leaves a scratch file of its own in TMPDIR: keep it in ours.
 mkdir -p "$work/lintian-tmp"
-# A warning fails too: a release's packages have none (the Debian changelog's
-# lines, made from CHANGELOG.md's, are the likeliest to bring one).
-TMPDIR="$work/lintian-tmp" lintian --fail-on error,warning --display-level '>=warning' --show-overrides \
+TMPDIR="$work/lintian-tmp" lintian --fail-on error --display-level '>=warning' --show-overrides \
   "$(deb_of "$runtime")" "$(deb_of libbrindle-dev)" "$(deb_of brindle)" "$(deb_of "$dbgsym")" >"$work/lintian.out" 2>&1 ||
   status=$?
 grep -v '^running with root privileges' "$work/lintian.out" || true
-[ "$status" = 0 ] || fail "lintian found errors or warnings (status $status)"
+[ "$status" = 0 ] || fail "lintian found errors (status $status)"
+# A warning fails too, unless overridden with its reason (shown as O:): a
+# release's packages have none. The Debian changelog's lines, made from
+# CHANGELOG.md's, are the likeliest to bring one.
+grep -q '^W: ' "$work/lintian.out" && fail "lintian warns about the packages"
 
 echo "Debian packages: unpacked into a scratch root and used there"
 root=$work/root
