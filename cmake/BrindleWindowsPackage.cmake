@@ -36,7 +36,7 @@ install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION .)
 include(BrindlePropertySheet)
 brindle_property_sheet(${PROJECT_BINARY_DIR}/brindle.props ${BRINDLE_PACKAGE_PLATFORM})
-install(FILES ${PROJECT_BINARY_DIR}/brindle.props ${PROJECT_SOURCE_DIR}/tools/debugger/brindle.natvis DESTINATION .)
+install(FILES ${PROJECT_BINARY_DIR}/brindle.props ${BRINDLE_VIEWS_DIR}/brindle.natvis DESTINATION .)
 include(BrindleArchiveManual)
 
 # The DLL beside its PDB is the build's own, which the PDB was made for; it

@@ -126,17 +126,18 @@ check_debugger_views() {
   done
 }
 
-# check_debug_symbols CLIENT VERSION [DEBUG_DIR]: gdb and lldb, where they are
-# installed, stopped in the C client CLIENT built against a stripped
-# library, know every record, node and table from the library's debug file
-# and place its code under /usr/src/brindle-VERSION: found by build ID in
-# DEBUG_DIR, or through the debug link beside the library without one.
+# check_debug_symbols CLIENT VERSION VIEWS_DIR [DEBUG_DIR]: gdb and lldb,
+# where they are installed, stopped in the C client CLIENT built against a
+# stripped library, know every record, node and table (as the packaged views
+# in VIEWS_DIR name them) from the library's debug file and place its code
+# under /usr/src/brindle-VERSION: found by build ID in DEBUG_DIR, or through
+# the debug link beside the library without one.
 check_debug_symbols() {
-  local client=$1 version=$2 debug_dir=${3:-} debugger status
+  local client=$1 version=$2 views=$3 debug_dir=${4:-} debugger status
   [ "$(uname -m)" = x86_64 ] || return 0
   for debugger in gdb lldb; do
     status=0
-    python3 -B tests/debugger/symbols_check.py "$debugger" "$client" "$version" $debug_dir \
+    python3 -B tests/debugger/symbols_check.py "$debugger" "$client" "$version" "$views" $debug_dir \
       >"$client.$debugger-symbols.out" || status=$?
     case $status in
       0) ;;

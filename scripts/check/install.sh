@@ -39,7 +39,7 @@ for file in "lib/libbrindle.so.$version" "lib/libbrindle.so.${version%%.*}" lib/
   include/brindle/replay.h lib/pkgconfig/brindle-c.pc \
   lib/cmake/Brindle/BrindleC.cmake "lib/libbrindle.so.$version-gdb.py" share/brindle/debugger/brindle_view.py \
   share/brindle/debugger/brindle_records.py share/brindle/debugger/brindle_gdb.py \
-  share/brindle/debugger/brindle_lldb.py; do
+  share/brindle/debugger/brindle_lldb.py share/brindle/debugger/brindle_tables.py; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
 readelf -d "$prefix/lib/libbrindle.so.$version" | grep -qF "Library soname: [libbrindle.so.${version%%.*}]" ||

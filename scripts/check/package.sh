@@ -91,7 +91,7 @@ deb_of() { echo "build/package-deb/packages/${1}_${version}_${arch}.deb"; }
 echo "Debian packages: what each holds"
 headers=$(cd include && find . -type f | sed 's|^\./|usr/include/|')
 c_headers=$(cd src/c/include && find . -type f | sed 's|^\./|usr/include/|')
-debugger_views=$(cd tools/debugger && ls ./*.py | sed 's|^\./|usr/share/brindle/debugger/|')
+debugger_views=$( (cd tools/debugger && ls ./*.py; echo ./brindle_tables.py) | sed 's|^\./|usr/share/brindle/debugger/|')
 docs() { printf 'usr/share/doc/%s/changelog.gz\nusr/share/doc/%s/copyright\n' "$1" "$1"; }
 expected_runtime="$libdir/libbrindle.so.$library_version
 $libdir/libbrindle.so.$major
@@ -212,7 +212,7 @@ check_debugger_views "$work/deb-c/c_client" "$root/usr/share/gdb/auto-load/$libd
   "$root/usr/share/brindle/debugger/brindle_lldb.py"
 readelf --string-dump=.gnu_debuglink "$root/$libdir/libbrindle.so.$library_version" | grep -qF "libbrindle.so.$library_version.debug" ||
   fail "the packaged library has no debug link"
-check_debug_symbols "$work/deb-c/c_client" "$library_version" "$root/usr/lib/debug"
+check_debug_symbols "$work/deb-c/c_client" "$library_version" "$root/usr/share/brindle/debugger" "$root/usr/lib/debug"
 (
   export LD_LIBRARY_PATH=$root/$libdir
   check_man_page "$root/usr/share/man/man1/brindle.1.gz" "$root/usr/bin/brindle"
@@ -255,7 +255,7 @@ cmp -s "$tree/lib/libbrindle.so.$library_version" "$root/$libdir/libbrindle.so.$
   fail "the archive's library is not the Debian package's"
 cmp -s "$tree/lib/.debug/libbrindle.so.$library_version.debug" "$root/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" ||
   fail "the archive's debug file is not the Debian package's"
-check_debug_symbols "$work/tgz-c/c_client" "$library_version"
+check_debug_symbols "$work/tgz-c/c_client" "$library_version" "$tree/share/brindle/debugger"
 (
   unset LD_LIBRARY_PATH
   check_viewer_fallback "$tree/bin/brindle" "$tree/share/brindle/Colors.txt" "$work/tgz-viewer"

@@ -44,13 +44,6 @@ Date::Date(const Date& other) : Date() {
     Month = other.Month;
 }
 
-Date& Date::operator=(const Date& other) {
-    Day = other.Day;
-    Year = other.Year;
-    Month = other.Month;
-    return *this;
-}
-
 Date Date::Today() {
     const std::tm local = LocalFromSeconds(CurrentSeconds());
     Date today;

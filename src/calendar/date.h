@@ -18,11 +18,17 @@ public:
     // Runs SetYear, SetMonth and SetDay in that order, so the day is judged
     // against the new month and year; the first bad value decides the exception.
     Date(std::int32_t day, std::int32_t month, std::int32_t year);
+    // Fills this Date's own month tables, then copies the three numbers.
     Date(const Date& other);
-    Date& operator=(const Date& other);
-    virtual ~Date() = default; // virtual by design, though nothing derives from Date
+    // A Date is a value and so can be assigned, though the library only
+    // copies its bounds; the month tables are alike in every Date.
+    Date& operator=(const Date& other) = default;
+    // Virtual, so that a class derived from this value class is destroyed
+    // whole through a Date* as well; Date itself owns nothing.
+    virtual ~Date() = default;
 
-    // The local date today, taken as the clock gives it.
+    // The local date today, taken as the clock gives it. The library draws
+    // its dates and never calls this; a date value offers it all the same.
     static Date Today();
 
     // A date between first and last, both included, each date weighted by

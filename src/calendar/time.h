@@ -15,9 +15,13 @@ public:
     Time(std::int32_t hour, std::int32_t min, std::int32_t sec);
     Time(const Time&) = default;
     Time& operator=(const Time&) = default;
-    virtual ~Time() = default; // virtual by design, though nothing derives from Time
+    // Virtual, so that a class derived from this value class is destroyed
+    // whole through a Time* as well; Time itself owns nothing.
+    virtual ~Time() = default;
 
-    // The local time of day now, taken as the clock gives it.
+    // The local time of day now, taken as the clock gives it. The library
+    // draws its times and never calls this; a time value offers it all the
+    // same, as Date offers Today.
     static Time Now();
 
     // A time of day drawn uniformly from all 86,400, with an engine seeded

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <stdexcept>
 #include <string>
 
@@ -90,6 +91,35 @@ TEST(Date, ComparesYearThenMonthThenDay) {
     EXPECT_FALSE(Date(5, 5, 2019) < Date(5, 5, 2019));
     EXPECT_TRUE(Date(5, 5, 2019) == Date(5, 5, 2019));
     EXPECT_FALSE(Date(5, 5, 2019) == Date(5, 5, 2018));
+}
+
+TEST(Date, AssignmentCopiesTheNumbersAndKeepsItsOwnMonthTexts) {
+    Date date(5, 3, 2019);
+    const Date other(30, 9, 2020);
+    date = other;
+    EXPECT_EQ(date, other);
+    EXPECT_STREQ(date.GetMonthName(), "September");
+    EXPECT_NE(date.GetMonthName(), other.GetMonthName());
+    const Date& same = date;
+    date = same;
+    EXPECT_EQ(date, other);
+}
+
+// Today against the C library's date of the clock read just before and just
+// after, where the two agree (they may not across midnight).
+TEST(Date, TodayIsTheLocalDateOfTheClock) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::time_t before = std::time(nullptr);
+        const Date today = Date::Today();
+        const std::time_t after = std::time(nullptr);
+        std::tm first{}, last{};
+        localtime_r(&before, &first);
+        localtime_r(&after, &last);
+        if (first.tm_mday != last.tm_mday) continue;
+        EXPECT_EQ(today, Date(first.tm_mday, first.tm_mon + 1, first.tm_year + 1900));
+        return;
+    }
+    FAIL() << "the date changed at each of three tries";
 }
 
 TEST(Date, DrawBetweenEqualDatesGivesThatDate) {

@@ -2,9 +2,9 @@
 // of the zone's offsets and by the C library, in zones of every kind: the
 // same fields, or the table stands aside. A binary of its own: it converts
 // some 32 million seconds a zone, too many to run under valgrind. Built with
-// BRINDLE_SECOND_STRIDE=N (as for a target that runs under an emulator), it
-// converts every N-th second, and every second of each stretch between two
-// of them over which the C library's offset changes.
+// BRINDLE_SECOND_STRIDE=N (61 in every build of the test command but one),
+// it converts every N-th second, and every second of each stretch between
+// two of them over which the C library's offset changes.
 #include <gtest/gtest.h>
 
 #include <algorithm>

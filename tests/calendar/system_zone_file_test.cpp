@@ -38,10 +38,27 @@ std::optional<std::string> ContentOf(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// Makes the mounts of this process its own and puts an empty tmpfs over dir.
-bool PrivateTmpfsOver(const fs::path& dir) {
-    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           mount("brindle-zone-test", dir.c_str(), "tmpfs", 0, nullptr) == 0;
+// The steps that give this process mounts of its own with an empty tmpfs
+// over a directory, in their order; Done when all succeeded.
+enum class MountStep { Done, Unshare, MakeRootPrivate, MountTmpfs };
+
+// Takes the steps over dir; gives the first that failed.
+MountStep PrivateTmpfsOver(const fs::path& dir) {
+    if (unshare(CLONE_NEWNS) != 0) return MountStep::Unshare;
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return MountStep::MakeRootPrivate;
+    if (mount("brindle-zone-test", dir.c_str(), "tmpfs", 0, nullptr) != 0) return MountStep::MountTmpfs;
+    return MountStep::Done;
+}
+
+std::string WhatFailed(MountStep step, const fs::path& dir) {
+    switch (step) {
+    case MountStep::Unshare: return "this process may not unshare its mounts (unshare(CLONE_NEWNS) failed)";
+    case MountStep::MakeRootPrivate:
+        return "making / private in its own mount namespace failed (mount --make-rprivate /; in a chroot, / is no "
+               "mount point)";
+    case MountStep::MountTmpfs: return "mounting a tmpfs over " + dir.string() + " failed";
+    default: return "nothing failed";
+    }
 }
 
 // Why the test cannot run here, if it cannot: a child process tries.
@@ -52,10 +69,12 @@ std::optional<std::string> WhyNoPrivateZoneFile(const fs::path& zoneFile) {
     std::fflush(stdout);
     const pid_t child = fork();
     if (child == -1) return "no child process to try a mount namespace in";
-    if (child == 0) _exit(PrivateTmpfsOver(zoneFile.parent_path()) ? 0 : 1);
+    if (child == 0) _exit(static_cast<int>(PrivateTmpfsOver(zoneFile.parent_path())));
     int status = 0;
     waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "this process may not unshare its mounts (unshare -m)";
+    if (!WIFEXITED(status)) return "the child that tried a private mount namespace did not exit";
+    const auto failed = static_cast<MountStep>(WEXITSTATUS(status));
+    if (failed != MountStep::Done) return WhatFailed(failed, zoneFile.parent_path());
     return std::nullopt;
 }
 
@@ -88,7 +107,8 @@ TEST(SystemZoneFile, ReplacedWithinOneSecondEveryDateStaysIn2019) {
     if (!first || !second) GTEST_SKIP() << "the zone files of " << FirstZone << " and " << SecondZone << " are missing";
 
     InFreshProcess("Navy Blue\n", [&] {
-        ASSERT_TRUE(PrivateTmpfsOver(zoneFile.parent_path()));
+        const MountStep failed = PrivateTmpfsOver(zoneFile.parent_path());
+        ASSERT_TRUE(failed == MountStep::Done) << WhatFailed(failed, zoneFile.parent_path());
         unsetenv("TZ");
         // Each round within one second of the wall clock, so that the
         // library loads the system's zone once, at its first call.
@@ -127,7 +147,8 @@ TEST(SystemZoneFile, ReloadedByTheProgramAndDescribedAsBeforeEveryDateStaysIn201
     ASSERT_TRUE(first && second);
 
     InFreshProcess("Navy Blue\n", [&] {
-        ASSERT_TRUE(PrivateTmpfsOver(zoneFile.parent_path()));
+        const MountStep failed = PrivateTmpfsOver(zoneFile.parent_path());
+        ASSERT_TRUE(failed == MountStep::Done) << WhatFailed(failed, zoneFile.parent_path());
         unsetenv("TZ");
         for (int round = 0; round < 20; ++round) {
             ReplaceFile(zoneFile, *first);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <stdexcept>
 #include <string>
 
@@ -58,6 +59,24 @@ TEST(Time, ComparesHourThenMinuteThenSecond) {
     const Time& itself = copy; // assigned through an alias, as a self-assignment reached indirectly
     copy = itself;
     EXPECT_EQ(copy, Time(5, 6, 7));
+}
+
+// Now lies between the C library's local times of the clock read just
+// before and just after, where the two fall on one day.
+TEST(Time, NowIsTheLocalTimeOfTheClock) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::time_t before = std::time(nullptr);
+        const Time now = Time::Now();
+        const std::time_t after = std::time(nullptr);
+        std::tm first{}, last{};
+        localtime_r(&before, &first);
+        localtime_r(&after, &last);
+        if (first.tm_mday != last.tm_mday) continue;
+        EXPECT_FALSE(now < Time(first.tm_hour, first.tm_min, first.tm_sec));
+        EXPECT_FALSE(Time(last.tm_hour, last.tm_min, last.tm_sec) < now);
+        return;
+    }
+    FAIL() << "the date changed at each of three tries";
 }
 
 } // namespace

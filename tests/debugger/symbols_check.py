@@ -1,7 +1,8 @@
 """The packaged library's debug file, as gdb and lldb find it:
-    symbols_check.py gdb|lldb CLIENT VERSION [DEBUG_DIR]
+    symbols_check.py gdb|lldb CLIENT VERSION VIEWS_DIR [DEBUG_DIR]
 CLIENT is the C client (tests/c/c_client.c) built against the packaged,
-stripped library; DEBUG_DIR the directory of separate debug files the
+stripped library; VIEWS_DIR the packaged debugger views, whose tables name
+the records, nodes and tables; DEBUG_DIR the directory of separate debug files the
 debugger is to search by build ID (the unpacked /usr/lib/debug of the
 Debian package), or none where the debug file lies beside the library
 (the archive's lib/.debug/). Stopped where the client releases its
@@ -16,7 +17,7 @@ import sys
 
 from debugger_check import SKIP, debugger_environment, find_debugger
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "debugger"))
+sys.path.insert(0, os.path.abspath(sys.argv[4]) if len(sys.argv) > 4 else "")
 import brindle_view as view  # noqa: E402
 
 TYPES = view.ITEM_RECORDS + view.SUB_RECORD_NAMES + view.NODE_NAMES + view.TABLE_NAMES
@@ -64,7 +65,7 @@ def sections(log):
 
 def main():
     debugger_name, client, version = sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[3]
-    debug_dir = sys.argv[4] if len(sys.argv) > 4 else ""
+    debug_dir = sys.argv[5] if len(sys.argv) > 5 else ""
     debugger = find_debugger(debugger_name)
     if debugger is None:
         print("%s is not installed: the debug file is not tried in it" % debugger_name)

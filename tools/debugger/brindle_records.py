@@ -3,54 +3,9 @@ debugger views read them: field by field, laid out as a C compiler lays out
 the plain structures (every field at its natural alignment), for a target of
 any pointer width. Nothing here imports a debugger."""
 
-TABLE_SLOTS = 26
-
-# Item types 1 to 10: number, record, third field, what it carries, how the
-# record holds it, and what it holds ("char" for a text, else a sub-record).
-ITEM_TYPES = [
-    (1, "Item1", "Clock", "TimeOfDay", "OwnedText", "char"),
-    (2, "Item2", "Clock", "TimeOfDay", "OwnedSubRecord", "ClockTime"),
-    (3, "Item3", "Clock", "TimeOfDay", "InPlace", "ClockTime"),
-    (4, "Item4", "Calendar", "Date", "OwnedText", "char"),
-    (5, "Item5", "Calendar", "Date", "OwnedSubRecord", "NumDate"),
-    (6, "Item6", "Calendar", "Date", "InPlace", "NumDate"),
-    (7, "Item7", "Calendar", "Date", "OwnedSubRecord", "AbbrDate"),
-    (8, "Item8", "Calendar", "Date", "InPlace", "AbbrDate"),
-    (9, "Item9", "Calendar", "Date", "OwnedSubRecord", "NameDate"),
-    (10, "Item10", "Calendar", "Date", "InPlace", "NameDate"),
-]
-
-# The sub-records: what each carries and its three fields. Field kinds:
-# "i32" a signed 32-bit number, "chars4" four characters held in place,
-# "text" a pointer to an owned text.
-SUB_RECORDS = {
-    "ClockTime": ("TimeOfDay", [("Hour", "i32"), ("Min", "i32"), ("Sec", "i32")]),
-    "NumDate": ("Date", [("Day", "i32"), ("Month", "i32"), ("Year", "i32")]),
-    "AbbrDate": ("Date", [("Day", "i32"), ("Month", "chars4"), ("Year", "i32")]),
-    "NameDate": ("Date", [("Day", "i32"), ("Month", "text"), ("Year", "i32")]),
-}
-
-# Structure kinds 1 to 5: number, first level, second level, and the record
-# of the first level.
-STRUCT_KINDS = [
-    (1, "Chain", "LetterChain", "GroupNode"),
-    (2, "Chain", "ItemTable", "TableNode"),
-    (3, "LetterTable", "LetterChain", "LetterTable"),
-    (4, "DoubleChain", "LetterChain", "DoubleGroupNode"),
-    (5, "DoubleChain", "ItemTable", "DoubleTableNode"),
-]
-
-# The node records, fields in order: "ptr" a pointer, "i8" the letter.
-NODES = {
-    "LetterNode": [("Items", "ptr"), ("Letter", "i8"), ("Next", "ptr")],
-    "GroupNode": [("Letters", "ptr"), ("Letter", "i8"), ("Next", "ptr")],
-    "TableNode": [("Table", "ptr"), ("Letter", "i8"), ("Next", "ptr")],
-    "DoubleGroupNode": [("Letters", "ptr"), ("Letter", "i8"), ("Next", "ptr"), ("Prior", "ptr")],
-    "DoubleTableNode": [("Table", "ptr"), ("Letter", "i8"), ("Next", "ptr"), ("Prior", "ptr")],
-}
-
-# What the second level of a first-level node is held in.
-BELOW = {"LetterChain": "Letters", "ItemTable": "Table"}
+# The tables themselves: what brindle_description wrote from item_types.hpp
+# and struct_kinds.hpp when the library was built.
+from brindle_tables import BELOW, HOLDS, ITEM_TYPES, NODES, STRUCT_KINDS, SUB_RECORDS, TABLE_SLOTS  # noqa: F401
 
 
 class ItemType:
@@ -143,9 +98,15 @@ class Layout:
 
 
 def description(pointer_size):
-    """The description in the form the C++ headers' description program
-    prints it, for comparing the two."""
+    """The description with the sizes and offsets of these layout rules, in
+    the form brindle_description writes it with the compiler's, for
+    comparing the two."""
     layout = Layout(pointer_size)
+
+    def fields_of(fields):
+        offsets = layout.offsets(fields)
+        return [{"name": name, "kind": kind, "offset": offsets[name]} for name, kind in fields]
+
     items = []
     for entry in map(lambda e: ItemType(*e), ITEM_TYPES):
         offsets = layout.offsets(layout.item_fields(entry))
@@ -156,8 +117,10 @@ def description(pointer_size):
             "thirdOffset": offsets[entry.third], "nextOffset": offsets["Next"],
         })
     subs = [{"name": name, "carries": carries, "ownsMonthText": any(kind == "text" for _, kind in fields),
-             "size": layout.size_of(name)}
+             "size": layout.size_of(name), "fields": fields_of(fields)}
             for name, (carries, fields) in SUB_RECORDS.items()]
+    nodes = [{"name": name, "size": layout.size_of(name), "fields": fields_of(fields)}
+             for name, fields in NODES.items()]
     kinds = []
     for entry in map(lambda e: StructKind(*e), STRUCT_KINDS):
         kind = {"number": entry.number, "first": entry.first, "second": entry.second,
@@ -167,4 +130,4 @@ def description(pointer_size):
             kind["nodeSize"] = layout.size_of(entry.first_name)
         kinds.append(kind)
     return {"pointerSize": pointer_size, "tableSlots": TABLE_SLOTS, "itemTypes": items,
-            "subRecords": subs, "structKinds": kinds, "letterNodeSize": layout.size_of("LetterNode")}
+            "subRecords": subs, "nodes": nodes, "structKinds": kinds}

@@ -408,10 +408,6 @@ def table_line(memory, name, address):
     return "%s, %d of %d slots used" % (name, used, records.TABLE_SLOTS)
 
 
-# What the first field of each node leads to.
-_HOLDS = {"Items": None, "Letters": "LetterNode", "Table": "ItemTable"}
-
-
 def _first_item(reader, name, address):
     """The address of the first item below a node or table: down the first
     node of each letter chain and the first used slot of each table; 0 where
@@ -424,9 +420,9 @@ def _first_item(reader, name, address):
         return head if name == "ItemTable" else _first_item(reader, "LetterNode", head)
     field = records.NODES[name][0][0]
     below = reader.pointer(address + reader.layout.offsets(records.NODES[name])[field], name)
-    if _HOLDS[field] is None or below == 0:
+    if records.HOLDS[field] is None or below == 0:
         return below
-    return _first_item(reader, _HOLDS[field], below)
+    return _first_item(reader, records.HOLDS[field], below)
 
 
 def node_pointer_line(memory, name, address):

@@ -10,14 +10,12 @@ debugger, without that debugger:
   variables of its list), the nodes of a linked list taken as the type its
   head points at; a format specifier after the expression is one the
   debugger knows;
-- it agrees with item_types.hpp and struct_kinds.hpp: every type it names
-  is an item record, sub-record or node they describe, every item type,
-  sub-record and node of every structure kind has a view, and each item's
-  line shows its third field by the right name and in the right form (as
-  text, through its pointer, or in place); compiled with a C++17 compiler.
-  Each view's line starts with its record's name, as the viewer's do.
+- each view's line starts with its record's name, as the viewer's do.
+The views are written from item_types.hpp and struct_kinds.hpp when the
+library is built (brindle_description), so that every item type, sub-record
+and node has its view by construction; this checks what was written.
 
-usage: check_debugger_view.py NATVIS INCLUDE_DIR --c "C COMPILER..." --cxx "C++ COMPILER..."
+usage: check_debugger_view.py NATVIS INCLUDE_DIR --c "C COMPILER..."
 Exit status: 0 passed, 1 failed, 2 bad usage."""
 
 import argparse
@@ -210,64 +208,13 @@ def compile_source(command, source, suffix, problems, what):
             problems.append(f"{what}:\n{result.stdout}{result.stderr}")
 
 
-# An item's line: its record, Id, Code and third field, as the viewer writes it.
-ITEM_LINE = re.compile(r"(\w+) \{\{ Id \{Id,s8\}, Code \{Code,d\}, (\w+) (.*) \}\}")
-
-
 def one_line(view):
     """The view's DisplayString for the sound case, the one without a condition."""
     return next((c.text.strip() for c in view.children if c.name == "DisplayString" and "Condition" not in c.attributes),
                 "")
 
 
-def item_view_claim(view):
-    """(third field, how it is held) as an item's line shows it: after ->
-    as a text or through its pointer, or held in place; None for a view
-    that is not one of an item."""
-    match = ITEM_LINE.fullmatch(one_line(view))
-    if not match:
-        return None
-    _, third, shown = match.groups()
-    forms = {"-> {%s,s8}" % third: "OwnedText", "-> {*%s}" % third: "OwnedSubRecord", "{%s}" % third: "InPlace"}
-    return third, forms.get(shown, "in no form the viewer writes")
-
-
-def node_view_below(view):
-    """The member a node's view expands as its second level, if any."""
-    expand = next((c for c in view.children if c.name == "Expand"), None)
-    for child in expand.children if expand else []:
-        if child.name == "Synthetic" and child.attributes.get("Name") in ("Letters", "Table"):
-            return child.attributes["Name"]
-    return None
-
-
-def agreement_source(views):
-    lines = ['#include "view_agreement.hpp"', "namespace brindle::view_check {"]
-    for view, names in views:
-        for name in names:
-            lines.append(f"template <> inline constexpr bool Viewed<{name}> = true;")
-    lines.append("}")
-    for view, names in views:
-        claim = item_view_claim(view)
-        below = node_view_below(view)
-        for name in names:
-            lines.append(f'#line {view.line} "brindle.natvis"')
-            lines.append(f'static_assert(brindle::view_check::Described<{name}>(), "the view of {name} is of no item '
-                         f'record, sub-record or node of item_types.hpp and struct_kinds.hpp");')
-            if claim:
-                lines.append(f'static_assert(brindle::view_check::ItemViewAgrees<{name}>("{claim[0]}", '
-                             f'brindle::Holding::{claim[1]}), "the view of {name} shows its {claim[0]} field '
-                             f'{claim[1]}, unlike item_types.hpp");')
-            if below:
-                lines.append(f'static_assert(brindle::view_check::NodeViewAgrees<{name}>(&{name}::{below}), '
-                             f'"the view of {name} expands {below}, not the second level of its kind");')
-    lines.append('#line 1 "item_types.hpp and struct_kinds.hpp"')
-    lines.append("static_assert(brindle::view_check::EveryItemTypeViewed(brindle::view_check::ItemNumbers));")
-    lines.append("static_assert(brindle::view_check::EveryStructKindViewed(brindle::view_check::KindNumbers));")
-    return "\n".join(lines) + "\n"
-
-
-def check(natvis, include, c_compiler, cxx_compiler):
+def check(natvis, include, c_compiler):
     """The problems of the view, empty when it passes."""
     try:
         root = xml_lines.read(natvis)
@@ -277,18 +224,13 @@ def check(natvis, include, c_compiler, cxx_compiler):
     if problems:
         return problems
 
-    views = []
     c_lines = ['#include "brindle.h"']
     for number, view in enumerate(c for c in root.children if c.name == "Type"):
         names = [view.attributes["Name"]] + [c.attributes["Name"] for c in view.children if c.name == "AlternativeType"]
-        views.append((view, names))
         # Each line starts with its record's name, as the viewer's do.
         if not one_line(view).startswith(names[0] + " ") or len(names) > 1:
             problems.append(f"line {view.line}: the view of {' and '.join(names)} does not start its line with "
                             "the one record's name")
-        claim = item_view_claim(view)
-        if claim and claim[1] not in ("OwnedText", "OwnedSubRecord", "InPlace"):
-            problems.append(f"line {view.line}: the view of {names[0]} shows its {claim[0]} {claim[1]}")
         block = Block()
         for child in view.children:
             if child.name != "AlternativeType":
@@ -305,9 +247,6 @@ def check(natvis, include, c_compiler, cxx_compiler):
     # never runs.
     compile_source(c_compiler + ["-Wno-unevaluated-expression", f"-I{include}"], "\n".join(c_lines) + "\n", ".c",
                    problems, "an expression of the view is no valid C for its type")
-    here = os.path.dirname(os.path.abspath(__file__))
-    compile_source(cxx_compiler + [f"-I{include}", f"-I{here}"], agreement_source(views), ".cpp", problems,
-                   "the view and item_types.hpp or struct_kinds.hpp disagree")
     return problems
 
 
@@ -316,11 +255,9 @@ def main(argv):
     parser.add_argument("natvis")
     parser.add_argument("include")
     parser.add_argument("--c", required=True, help="the C compiler and its options, syntax check only")
-    parser.add_argument("--cxx", required=True, help="the C++17 compiler and its options, syntax check only")
     arguments = parser.parse_args(argv)
-    problems = check(arguments.natvis, arguments.include, arguments.c.split(), arguments.cxx.split())
-    return check_runs.report(problems, f"{arguments.natvis}: well-formed, every expression valid C for its type, "
-                                       "in step with the headers")
+    problems = check(arguments.natvis, arguments.include, arguments.c.split())
+    return check_runs.report(problems, f"{arguments.natvis}: well-formed, every expression valid C for its type")
 
 
 if __name__ == "__main__":

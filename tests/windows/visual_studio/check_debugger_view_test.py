@@ -2,7 +2,7 @@
 """The check of brindle.natvis catches what it is there for: the shipped
 view, changed in one place each, must fail with the problem named.
 
-usage: check_debugger_view_test.py NATVIS INCLUDE_DIR --c "C COMPILER..." --cxx "C++ COMPILER..."
+usage: check_debugger_view_test.py NATVIS INCLUDE_DIR --c "C COMPILER..."
 Exit status: 0 passed, 1 failed."""
 
 import argparse
@@ -18,16 +18,9 @@ import check_runs  # noqa: E402
 # (what is wrong, the text replaced where it first stands, its replacement,
 # a part of the problem reported)
 CASES = [
-    ("an item type without a view", '<Type Name="Item10">', '<Type Name="Item10s">', "ItemTypeHasView<10>"),
-    ("a node of a kind without a view", '<Type Name="DoubleTableNode">', '<Type Name="DoubleTableNodes">',
-     "StructKindHasView<5>"),
     ("a view of no public record", '<Type Name="Item3">', '<Type Name="Item11">', "Item11"),
     ("a line naming another record", "<DisplayString>Item7 {{", "<DisplayString>Item5 {{",
      "the view of Item7 does not start its line"),
-    ("a sub-record shown in place that is owned", "Calendar -> {*Calendar} }}", "Calendar {Calendar} }}",
-     "the view of Item5 shows its Calendar field InPlace"),
-    ("a third field in no form of the viewer's", "Clock -> {*Clock} }}", "Clock = {*Clock} }}",
-     "shows its Clock in no form"),
     ("a member the node lacks", "[{node->Letter,c}]", "[{node->Leter,c}]", "no member named 'Leter'"),
     ("a member of another record", "Clock {Clock} }}", "Clock {Calendar} }}", "no member named 'Calendar'"),
     ("an unknown format specifier", "{Clock,s8} }}", "{Clock,s9} }}", "unknown format specifier ',s9'"),
@@ -42,7 +35,6 @@ def main(argv):
     parser.add_argument("natvis")
     parser.add_argument("include")
     parser.add_argument("--c", required=True)
-    parser.add_argument("--cxx", required=True)
     arguments = parser.parse_args(argv)
     with open(arguments.natvis) as file:
         view = file.read()
@@ -53,7 +45,7 @@ def main(argv):
         def check_changed(text):
             with open(changed, "w") as file:
                 file.write(text)
-            return check_debugger_view.check(changed, arguments.include, arguments.c.split(), arguments.cxx.split())
+            return check_debugger_view.check(changed, arguments.include, arguments.c.split())
 
         return 1 if check_runs.missed_faults(view, CASES, check_changed) else 0
 
