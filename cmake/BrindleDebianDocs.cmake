@@ -52,20 +52,66 @@ function(brindle_weekday year month day out)
   set(${out} ${name} PARENT_SCOPE)
 endfunction()
 
+# The Debian form of a changelog section's body: its "### Added" headings as
+# "[ Added ]", its bullets as items; two columns more than the Markdown, so
+# that its lines of up to 78 stay within Debian's 80; no empty lines.
+function(brindle_debian_changelog_body body out)
+  string(REGEX REPLACE "\n  ([^ \n])" "\n    \\1" body "\n${body}")
+  string(REGEX REPLACE "\n- " "\n  * " body "${body}")
+  string(REGEX REPLACE "\n### ([^\n]+)" "\n  [ \\1 ]" body "${body}")
+  string(REGEX REPLACE "\n([^ \n])" "\n  \\1" body "${body}")
+  string(REGEX REPLACE "\n\n+" "\n" body "${body}")
+  string(REGEX REPLACE "^\n+|\n+$" "" body "${body}")
+  set(${out} "${body}" PARENT_SCOPE)
+endfunction()
+
+# The date of a Debian changelog entry, RFC 5322's form, for a date and time
+# of day (UTC).
+function(brindle_debian_date year month day time out)
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  math(EXPR month_index "${month} - 1")
+  list(GET months ${month_index} month_name)
+  brindle_weekday(${year} ${month} ${day} weekday)
+  set(${out} "${weekday}, ${day} ${month_name} ${year} ${time} +0000" PARENT_SCOPE)
+endfunction()
+
 # brindle_debian_changelog(MARKDOWN OUTPUT SOURCE_PACKAGE MAINTAINER): the
-# Debian changelog, one entry per released version of MARKDOWN (sections
-# "## [x.y.z] - yyyy-mm-dd"; "Unreleased" is left out), newest first, with
-# its "### Added" headings as items and their bullets below them; OUTPUT.gz
-# beside it, compressed as Debian wants (best compression, no timestamp).
-# Sets BRINDLE_CHANGELOG_VERSION to the newest version; the packages are
-# made only when it is this project's.
+# Debian changelog, newest first, one entry per released version of MARKDOWN
+# (sections "## [x.y.z] - yyyy-mm-dd"), and on top of them, in a pre-release
+# build (BRINDLE_PRERELEASE set), an UNRELEASED entry for BRINDLE_VERSION
+# made of the "## [Unreleased]" section, dated SOURCE_DATE_EPOCH (or now);
+# OUTPUT.gz beside it, compressed as Debian wants (best compression, no
+# timestamp). Sets BRINDLE_CHANGELOG_VERSION to the newest entry's version;
+# the packages are made only when it is this build's.
 function(brindle_debian_changelog markdown output source maintainer)
   file(READ ${markdown} rest)
-  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
   set(changelog "")
   set(newest "")
   set(previous_date "")
+  set(unreleased "")
+  if(rest MATCHES "\n## \\[Unreleased\\][^\n]*\n(.*)$")
+    string(FIND "${CMAKE_MATCH_1}" "\n## " end)
+    string(SUBSTRING "${CMAKE_MATCH_1}" 0 ${end} unreleased)
+    string(STRIP "${unreleased}" unreleased)
+  endif()
+  if(NOT BRINDLE_PRERELEASE STREQUAL "")
+    brindle_debian_changelog_body("${unreleased}" body)
+    if(body STREQUAL "")
+      set(body "  * Nothing changed yet.")
+    endif()
+    # string(TIMESTAMP) takes SOURCE_DATE_EPOCH where it is set.
+    string(TIMESTAMP now "%Y;%m;%d;%H:%M:%S" UTC)
+    brindle_debian_date(${now} date)
+    string(APPEND changelog "${source} (${BRINDLE_VERSION}) UNRELEASED; urgency=medium\n\n${body}\n\n"
+      " -- ${maintainer}  ${date}\n")
+    set(newest ${BRINDLE_VERSION})
+  elseif(NOT unreleased STREQUAL "")
+    message(WARNING "${markdown}: the section \"Unreleased\" lists changes, and this build is the release "
+      "${PROJECT_VERSION}: they are in no Debian changelog entry")
+  endif()
+
   set(heading "\n## \\[([0-9][0-9A-Za-z.+~-]*)\\] - ([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])\n")
+  set(newest_released "")
   while(rest MATCHES "${heading}(.*)$")
     set(version ${CMAKE_MATCH_1})
     set(year ${CMAKE_MATCH_2})
@@ -79,14 +125,7 @@ function(brindle_debian_changelog markdown output source maintainer)
     else()
       set(rest "")
     endif()
-
-    # Continued lines, bullets, headings, anything else; no empty lines.
-    string(REGEX REPLACE "\n  ([^ \n])" "\n      \\1" body "${body}")
-    string(REGEX REPLACE "\n- " "\n    - " body "${body}")
-    string(REGEX REPLACE "\n### ([^\n]+)" "\n  * \\1" body "${body}")
-    string(REGEX REPLACE "\n([^ \n])" "\n    \\1" body "${body}")
-    string(REGEX REPLACE "\n\n+" "\n" body "${body}")
-    string(REGEX REPLACE "^\n+|\n+$" "" body "${body}")
+    brindle_debian_changelog_body("${body}" body)
 
     # Debian wants each entry strictly newer than the next; versions of one
     # day get times a minute apart, the newest latest.
@@ -100,21 +139,25 @@ function(brindle_debian_changelog markdown output source maintainer)
     if(minute LESS 10)
       set(minute_text "0${minute}")
     endif()
+    brindle_debian_date(${year} ${month} ${day} "23:${minute_text}:00" date)
 
-    math(EXPR month_index "${month} - 1")
-    list(GET months ${month_index} month_name)
-    brindle_weekday(${year} ${month} ${day} weekday)
+    if(newest_released STREQUAL "")
+      set(newest_released ${version})
+    endif()
     if(newest STREQUAL "")
       set(newest ${version})
     else()
       string(APPEND changelog "\n")
     endif()
     string(APPEND changelog "${source} (${version}) unstable; urgency=medium\n\n${body}\n\n"
-      " -- ${maintainer}  ${weekday}, ${day} ${month_name} ${year} 23:${minute_text}:00 +0000\n")
+      " -- ${maintainer}  ${date}\n")
   endwhile()
-  if(NOT newest STREQUAL PROJECT_VERSION)
-    message(WARNING "${markdown}: the newest version is \"${newest}\", not this project's ${PROJECT_VERSION}: "
+  if(BRINDLE_PRERELEASE STREQUAL "" AND NOT newest STREQUAL PROJECT_VERSION)
+    message(WARNING "${markdown}: the newest version is \"${newest}\", not this release's ${PROJECT_VERSION}: "
       "the Debian packages need a section \"## [${PROJECT_VERSION}] - yyyy-mm-dd\"")
+  elseif(NOT BRINDLE_PRERELEASE STREQUAL "" AND NOT newest_released VERSION_LESS PROJECT_VERSION)
+    message(WARNING "${markdown}: ${newest_released} is released already, and this build is its pre-release "
+      "${BRINDLE_VERSION}: the version in project() is the next release's")
   endif()
   set(BRINDLE_CHANGELOG_VERSION "${newest}" PARENT_SCOPE)
 

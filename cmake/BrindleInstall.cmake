@@ -63,11 +63,8 @@ install(FILES ${PROJECT_BINARY_DIR}/BrindleConfig.cmake ${PROJECT_BINARY_DIR}/Br
   DESTINATION ${BRINDLE_CMAKE_DIR}
   COMPONENT Development)
 
-# brindle.pc finds the prefix from its own place, so the installed tree can
-# be moved (or installed with --prefix) and still be found.
-file(RELATIVE_PATH pc_to_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
-set(BRINDLE_PC_PREFIX "\${pcfiledir}/${pc_to_prefix}")
-string(REGEX REPLACE "/$" "" BRINDLE_PC_PREFIX "${BRINDLE_PC_PREFIX}")
+include(BrindlePkgConfig)
+brindle_pc_prefix(BRINDLE_PC_PREFIX)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/brindle.pc.in ${PROJECT_BINARY_DIR}/brindle.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/brindle.pc
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig

@@ -11,13 +11,13 @@
 #   brindle-<version>-linux-<arch>.tar.gz: the installed tree with LICENSE
 #   and the manual (README.md, CHANGELOG.md and the pages of docs/), the
 #   stripped library's debug file in lib/.debug/, which works wherever it is
-#   unpacked.
+#   unpacked, its members sorted and owned by root.
 set(BRINDLE_PACKAGE_CONTACT "The Brindle developers <brindle@example.org>"
   CACHE STRING "Maintainer of the Debian packages, as \"Name <address>\"")
 
 set(CPACK_PACKAGE_NAME brindle)
 set(CPACK_PACKAGE_VENDOR "The Brindle developers")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION ${BRINDLE_VERSION})
 set(CPACK_PACKAGE_CONTACT "${BRINDLE_PACKAGE_CONTACT}")
 set(CPACK_STRIP_FILES ON)
 
@@ -60,6 +60,8 @@ gets and releases it itself.")
   set(CPACK_DEBIAN_RUNTIME_PACKAGE_SUGGESTS brindle)
   # The loader's cache is updated by libc's ldconfig trigger.
   set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/debian/triggers)
+  # Control files with Debian's modes, not those of the checkout's files.
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
   set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "randomly filled test records and linked structures - library
 ${about}
 
@@ -124,7 +126,8 @@ not name them, and the library's source lines, named under
 else()
   set(CPACK_GENERATOR TGZ)
   string(TOLOWER "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}" platform)
-  set(CPACK_PACKAGE_FILE_NAME brindle-${PROJECT_VERSION}-${platform})
+  set(CPACK_PACKAGE_FILE_NAME brindle-${BRINDLE_VERSION}-${platform})
+  set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/BrindleSortedArchive.cmake)
   include(BrindleArchiveManual)
 endif()
 # Refuses, when cpack runs, a package this configuration cannot make right.

@@ -9,7 +9,7 @@
 # platform Visual Studio builds for (as MSBuild names it:
 # BRINDLE_MSBUILD_PLATFORM of the toolchain file), and the MinGW-w64
 # compiler (its GCC, also where Clang built the DLL).
-set(BRINDLE_PACKAGE_FOLDER brindle-${PROJECT_VERSION}-${BRINDLE_PACKAGE_PLATFORM})
+set(BRINDLE_PACKAGE_FOLDER brindle-${BRINDLE_VERSION}-${BRINDLE_PACKAGE_PLATFORM})
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(BRINDLE_VS_PLATFORM x64)
 else()
@@ -22,9 +22,9 @@ else()
   string(REGEX REPLACE "-(win32|posix)$" "" BRINDLE_MINGW_COMPILER ${BRINDLE_MINGW_COMPILER})
 endif()
 if(BRINDLE_PACKAGE_PLATFORM STREQUAL "win32")
-  set(BRINDLE_OTHER_PACKAGE_FOLDER brindle-${PROJECT_VERSION}-win64)
+  set(BRINDLE_OTHER_PACKAGE_FOLDER brindle-${BRINDLE_VERSION}-win64)
 else()
-  set(BRINDLE_OTHER_PACKAGE_FOLDER brindle-${PROJECT_VERSION}-win32)
+  set(BRINDLE_OTHER_PACKAGE_FOLDER brindle-${BRINDLE_VERSION}-win32)
 endif()
 if(BRINDLE_PDB)
   set(BRINDLE_README_PDB_LINE "\n  bin\\brindle.pdb            its symbols, for Visual Studio's debugger")

@@ -20,7 +20,7 @@ find build/coverage -name '*.gcno' | while IFS= read -r notes; do
   [ -e "${notes%.gcno}.o" ] || rm -f "$notes"
 done
 find build/coverage -name '*.gcda' -delete
-ctest --preset coverage -j "$(jobs)"
+ctest --preset coverage -j "$(job_count)"
 mkdir -p build/coverage/coverage
 gcovr --root . --filter 'src/' --filter 'include/' --exclude-unreachable-branches --exclude-throw-branches \
   --txt build/coverage/coverage.txt --html-details build/coverage/coverage/index.html --print-summary \

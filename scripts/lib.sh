@@ -3,7 +3,8 @@
 # Exit status that marks a stage as skipped.
 SKIP=77
 
-jobs() { nproc 2>/dev/null || echo 2; }
+# The machine's job count, for parallel builds and test runs.
+job_count() { nproc 2>/dev/null || echo 2; }
 
 # ensure_installed CHECK PACKAGE...: installs the Debian packages unless the
 # shell command CHECK already succeeds. Fails (status 1) when it may not or
@@ -75,13 +76,68 @@ export_sanitizer_options() {
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 }
 
-# project_version BUILD_DIR: the project's version, as a configured build
-# has it from project(... VERSION ...).
+# project_version BUILD_DIR: the version in project() of a configured build,
+# x.y.z, which the library's file names carry (libbrindle.so.x.y.z).
 project_version() {
   sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$1/CMakeCache.txt"
 }
 
+# package_version BUILD_DIR: the version the build carries in its packages,
+# their names and brindle --version: x.y.z, or x.y.z~dev before x.y.z is
+# released.
+package_version() {
+  sed -n 's/^BRINDLE_VERSION:INTERNAL=//p' "$1/CMakeCache.txt"
+}
+
+# source_date: the date the packages give their files, as seconds since
+# 1970: the checked-out commit's (the newest file's outside git).
+source_date() {
+  git log -1 --format=%ct 2>/dev/null ||
+    find . -path ./build -prune -o -type f -printf '%T@\n' | sort -n | tail -1 | cut -d. -f1
+}
+
 # configure_and_build PRESET: configures and builds a CMake preset.
 configure_and_build() {
-  cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j "$(jobs)"
+  cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j "$(job_count)"
+}
+
+# CPack gives the folders it makes and the members of a .deb the modes the
+# umask leaves, so the packages are made under Debian's default one.
+package_umask=022
+
+# check_packages_reproduced WORK PRESET...: makes the presets' packages again
+# from a copy of the source in another folder (a path of another length,
+# its files written and built under another umask; cpack under
+# package_umask) and fails unless each packages folder holds the same files,
+# byte for byte, as here. Both builds must run with the same
+# SOURCE_DATE_EPOCH.
+check_packages_reproduced() {
+  local work=$1 copy=$1/elsewhere/brindle-source preset listing file
+  shift
+  [ -n "${SOURCE_DATE_EPOCH:-}" ] || { echo "SOURCE_DATE_EPOCH is not set"; return 1; }
+  rm -rf "$copy"
+  mkdir -p "$copy"
+  tar -c --exclude=./build --exclude=./.git --exclude=./out --exclude=./dist . |
+    (umask 027 && tar -x --no-same-permissions -C "$copy")
+  for preset in "$@"; do
+    (cd "$copy" && umask 027 && configure_and_build "$preset" && umask "$package_umask" && cpack --preset "$preset") \
+      >"$work/elsewhere-$preset.log" 2>&1 || {
+      echo "building $preset elsewhere failed: $(tail -20 "$work/elsewhere-$preset.log")"
+      return 1
+    }
+    listing=$(cd "build/$preset/packages" && find . -maxdepth 1 -type f | sort)
+    [ -n "$listing" ] || { echo "build/$preset/packages holds no package"; return 1; }
+    [ "$listing" = "$(cd "$copy/build/$preset/packages" && find . -maxdepth 1 -type f | sort)" ] || {
+      echo "$preset made other packages elsewhere: $(ls "$copy/build/$preset/packages")"
+      return 1
+    }
+    while IFS= read -r file; do
+      cmp -s "build/$preset/packages/$file" "$copy/build/$preset/packages/$file" || {
+        echo "${file#./} differs when built in another folder"
+        return 1
+      }
+    done <<<"$listing"
+    echo "$preset: $(echo "$listing" | wc -l) packages, the same bytes when built in another folder"
+  done
+  rm -rf "$copy"
 }

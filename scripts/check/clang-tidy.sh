@@ -18,11 +18,14 @@ echo "clang-tidy over $(wc -l <build/default/tidy-files) files"
 logs=build/default/tidy
 rm -rf "$logs"
 mkdir -p "$logs"
-# One clang-tidy a file, its findings in a log of its own, shown when it fails.
+# One clang-tidy a file, its findings in a log of its own (named by its path:
+# files of one name live in several folders), shown when it fails. The
+# compile commands are GCC's, whose warnings Clang may not know.
 tidy_file() {
-  local log=$2/$(basename "$1").log
-  clang-tidy -p build/default --quiet "$1" >"$log" 2>&1 || { echo "clang-tidy FAILED on ${1#"$PWD"/}:"; cat "$log"; return 1; }
+  local relative=${1#"$PWD"/}
+  local log=$2/${relative//\//_}.log
+  clang-tidy -p build/default --quiet --extra-arg=-Wno-unknown-warning-option "$1" >"$log" 2>&1 || { echo "clang-tidy FAILED on ${1#"$PWD"/}:"; cat "$log"; return 1; }
 }
 export -f tidy_file
-xargs -P "$(jobs)" -I{} bash -c 'tidy_file "$@"' _ {} "$logs" <build/default/tidy-files
+xargs -P "$(job_count)" -I{} bash -c 'tidy_file "$@"' _ {} "$logs" <build/default/tidy-files
 echo "clang-tidy: no finding"

@@ -19,10 +19,10 @@ ensure_packages lldb lldb || echo "lldb missing: the debugger views' lldb test r
 echo "Clang: the default build"
 configure_and_build clang
 ensure_ide_adapters build/clang || echo "the IDE adapters are missing: their tests report themselves skipped"
-ctest --preset clang -j "$(jobs)"
+ctest --preset clang -j "$(job_count)"
 
 echo "Clang: the sanitize build"
 export_sanitizer_options
 configure_and_build clang-sanitize
 ensure_ide_adapters build/clang-sanitize || echo "the IDE adapters are missing: their tests report themselves skipped"
-ctest --preset clang-sanitize -j "$(jobs)"
+ctest --preset clang-sanitize -j "$(job_count)"

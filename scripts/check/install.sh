@@ -6,8 +6,9 @@
 # through libbrindle-c (pkg-config and find_package), and the installed
 # debugger views in gdb and lldb. Then the README's quick start in a build
 # folder of its own, which installs all it built, complete; and
-# Brindle taken into an outside project with add_subdirectory and with
-# FetchContent (from a local archive), under that project's own warnings.
+# Brindle taken into an outside project with add_subdirectory (built with
+# GCC and with Clang) and with FetchContent (from a local archive), under
+# that project's strict warnings, all errors.
 set -eu
 cd "$(dirname "$0")/../.."
 . scripts/lib.sh
@@ -73,7 +74,7 @@ if [ -n "$pkg_config_missing" ]; then
   exit "$SKIP"
 fi
 echo "pkg-config: the example's source built with the flags from brindle.pc"
-check_pkg_config_client "$prefix/lib/pkgconfig" "$(project_version build/default)" "$work/pc"
+check_pkg_config_client "$prefix/lib/pkgconfig" "$(package_version build/default)" "$work/pc"
 export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
 colors_file=$(pkg-config --variable=colorsfile brindle)
 cmp -s "$colors_file" "$prefix/share/brindle/Colors.txt" || fail "brindle.pc's colorsfile is \"$colors_file\""
@@ -90,14 +91,14 @@ echo "quick start: a build of the library alone installs the library; with the v
 listing_of() { (cd "$1" && find . | sort); }
 quick=$work/quick
 cmake --preset default -B "$quick" >"$work/quick.log" 2>&1 || fail "the quick start does not configure: $(cat "$work/quick.log")"
-cmake --build "$quick" --target brindle -j "$(jobs)" >"$work/quick.log" 2>&1 ||
+cmake --build "$quick" --target brindle -j "$(job_count)" >"$work/quick.log" 2>&1 ||
   fail "the library alone does not build: $(cat "$work/quick.log")"
 cmake --install "$quick" --prefix "$work/library-only" >"$work/quick.log" 2>&1 ||
   fail "the library alone does not install: $(cat "$work/quick.log")"
 [ -e "$work/library-only/lib/libbrindle.so.$version" ] && [ -z "$(find "$work/library-only" -type f -path '*/bin/*')" ] &&
   [ -z "$(find "$work/library-only" -type f -path '*/man/*')" ] ||
   fail "the library alone installed: $(listing_of "$work/library-only")"
-cmake --build "$quick" --target brindle brindle_viewer -j "$(jobs)" >"$work/quick.log" 2>&1 ||
+cmake --build "$quick" --target brindle brindle_viewer -j "$(job_count)" >"$work/quick.log" 2>&1 ||
   fail "the quick start does not build: $(cat "$work/quick.log")"
 cmake --install "$quick" --prefix "$work/quick-prefix" >"$work/quick.log" 2>&1 ||
   fail "the quick start's build does not install: $(cat "$work/quick.log")"
@@ -111,34 +112,49 @@ diff -u <(listing_of "$prefix" | grep -vxF "$c_library_files") <(listing_of "$wo
   fail "the quick start's install differs from the whole build's: $(cat "$work/quick.diff")"
 
 # check_subproject WAY BUILD [OPTIONS...]: tests/subproject built with Brindle
-# taken in WAY; Brindle's code gets the outside project's warnings and is
-# not stopped by them, it defines no tests, benchmarks or fuzz targets, and
-# the outside program runs.
+# taken in WAY. The outside project's strict warnings, errors all, reach
+# Brindle's code, which builds without one of them, its own -Wno-error last;
+# it defines no tests, benchmarks or fuzz targets; the outside program, with
+# the colour list Brindle names beside it, runs.
 check_subproject() {
   local way=$1 build=$2
   shift 2
   cmake -S tests/subproject -B "$build" -G Ninja -DBRINDLE_WAY="$way" "$@" >"$build.log" 2>&1 ||
     fail "the outside project ($way) does not configure: $(cat "$build.log")"
-  cmake --build "$build" -j "$(jobs)" >"$build.log" 2>&1 ||
+  cmake --build "$build" -j "$(job_count)" >"$build.log" 2>&1 ||
     fail "the outside project ($way) does not build: $(cat "$build.log")"
+  grep -q 'warning:' "$build.log" && fail "Brindle's code warns under the outside project's flags ($way): $(grep -A3 'warning:' "$build.log" | head -20)"
   local commands=$build/compile_commands.json brindle_commands
   brindle_commands=$(grep '"command"' "$commands" | grep -v -- "-c $PWD/tests/subproject/\|-c $PWD/examples/")
   [ -n "$brindle_commands" ] || fail "the outside project ($way) compiled nothing of Brindle"
-  grep -q -- -Werror <<<"$brindle_commands" && fail "Brindle's code is compiled with -Werror as a subproject ($way)"
-  grep -v -q -- -Wundef <<<"$brindle_commands" && fail "Brindle's code lacks the outside project's warnings ($way)"
-  grep '"command"' "$commands" | grep -- "-c $PWD/examples/walk_structure.cpp" | grep -q -- -Werror ||
+  grep -v -q -- -Wconversion <<<"$brindle_commands" && fail "Brindle's code lacks the outside project's warnings ($way)"
+  # Of -Werror and -Wno-error, the last one given holds.
+  local command
+  while IFS= read -r command; do
+    [ "$(grep -o -- '-W\(no-\)\?error\b' <<<"$command" | tail -1)" = -Wno-error ] ||
+      fail "Brindle's code is compiled with -Werror as a subproject ($way): $command"
+  done <<<"$brindle_commands"
+  grep '"command"' "$commands" | grep -- "-c $PWD/examples/walk_structure.cpp" | grep -- -Werror | grep -qv -- -Wno-error ||
     fail "the outside project's own code lost its -Werror ($way)"
   [ "$(ctest --test-dir "$build" -N | sed -n 's/^Total Tests: //p')" = 0 ] ||
     fail "Brindle defines tests as a subproject ($way): $(ctest --test-dir "$build" -N)"
   cmake --build "$build" --target help | grep -E '_tests|bench|fuzz|_client' >"$build.targets" &&
     fail "Brindle defines these targets as a subproject ($way): $(cat "$build.targets")"
-  cp data/Colors.txt "$build/"
+  cmp -s data/Colors.txt "$build/Colors.txt" || fail "the outside project ($way) did not copy the list BRINDLE_COLORS_FILE names"
   (cd "$build" && ./walk_structure) >"$build.out" || fail "the outside program ($way) failed: $(cat "$build.out")"
   grep -qx '10 items' "$build.out" || fail "the outside program ($way) printed: $(cat "$build.out")"
 }
 
-echo "subproject: add_subdirectory into an outside project with warnings of its own, installing nothing of Brindle"
+echo "subproject: add_subdirectory into an outside project with strict warnings, installing nothing of Brindle"
 check_subproject subdirectory "$work/outside" -DBRINDLE_SOURCE="$PWD"
+clang_missing=""
+if ensure_packages clang++ clang; then
+  echo "subproject: the same with Clang"
+  check_subproject subdirectory "$work/outside-clang" -DBRINDLE_SOURCE="$PWD" -DCMAKE_CXX_COMPILER=clang++
+else
+  clang_missing=yes
+  echo "clang missing: the outside project is not built with Clang"
+fi
 cmake --install "$work/outside" --prefix "$work/outside-prefix" >/dev/null
 [ "$(listing_of "$work/outside-prefix")" = "$(printf '.\n./bin\n./bin/walk_structure')" ] ||
   fail "the outside project installed Brindle's files: $(listing_of "$work/outside-prefix")"
@@ -152,4 +168,5 @@ check_subproject fetch "$work/fetched" -DBRINDLE_URL="file://$work/brindle.tar.g
 cmake --install "$work/fetched" --prefix "$work/fetched-prefix" >/dev/null
 [ -e "$work/fetched-prefix/bin/brindle" ] && fail "the outside project installed the viewer it did not build"
 check_cmake_client "$work/fetched-prefix" "$work/fetched-example"
+[ -z "$clang_missing" ] || exit "$SKIP"
 echo "install: passed"

@@ -8,7 +8,8 @@
 #   tests report themselves skipped and the every-second zone test converts
 #   a sample; then the Linux archive for arm64 (preset package-linux-arm64),
 #   unpacked, moved elsewhere and used there by its viewer and by the
-#   example cross-built against it.
+#   example cross-built against it, and made again from a copy of the source
+#   in another folder: the same bytes.
 # As root it installs what a target needs when missing. A target whose
 # packages cannot be had is left out with the reason, and the stage then
 # reports itself skipped (once the other target has passed).
@@ -46,7 +47,7 @@ test_preset() {
   if [ "${2:-}" = ide ]; then
     ensure_ide_adapters "build/$1" || echo "the IDE adapters are missing: their tests report themselves skipped"
   fi
-  ctest --preset "$1" -j "$(jobs)"
+  ctest --preset "$1" -j "$(job_count)"
 }
 
 echo "32-bit x86 Linux"
@@ -66,18 +67,19 @@ if ensure_packages aarch64-linux-gnu-g++ g++-aarch64-linux-gnu &&
   echo "64-bit Arm Linux: the archive, unpacked, moved elsewhere and used there"
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
+  SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(source_date)}
+  export SOURCE_DATE_EPOCH
   configure_and_build package-linux-arm64 >"$work/build.log" 2>&1 || fail "building package-linux-arm64 failed: $(cat "$work/build.log")"
   rm -rf build/package-linux-arm64/packages
-  cpack --preset package-linux-arm64 >"$work/cpack.log" 2>&1 || fail "cpack failed: $(cat "$work/cpack.log")"
-  version=$(project_version build/package-linux-arm64)
-  top=brindle-$version-linux-aarch64
+  (umask "$package_umask" && cpack --preset package-linux-arm64) >"$work/cpack.log" 2>&1 || fail "cpack failed: $(cat "$work/cpack.log")"
+  top=brindle-$(package_version build/package-linux-arm64)-linux-aarch64
   archive=build/package-linux-arm64/packages/$top.tar.gz
   tar -tzf "$archive" | grep -v "^$top/" >"$work/stray" && fail "$archive holds more than $top/: $(cat "$work/stray")"
   mkdir "$work/unpacked" "$work/moved"
   tar -xzf "$archive" -C "$work/unpacked"
   mv "$work/unpacked/$top" "$work/moved/"
   tree=$work/moved/$top
-  for binary in "$tree/bin/brindle" "$tree/lib/libbrindle.so.$version"; do
+  for binary in "$tree/bin/brindle" "$tree/lib/libbrindle.so.$(project_version build/package-linux-arm64)"; do
     file -L "$binary" | grep -q 'ARM aarch64.*, stripped' || fail "${binary#"$tree/"} is not a stripped arm64 binary"
   done
   [ -f "$tree/share/man/man1/brindle.1.gz" ] || fail "the archive has no manual page"
@@ -85,6 +87,7 @@ if ensure_packages aarch64-linux-gnu-g++ g++-aarch64-linux-gnu &&
   client_emulator="qemu-aarch64-static -L /usr/aarch64-linux-gnu"
   check_viewer_fallback "$tree/bin/brindle" "$tree/share/brindle/Colors.txt" "$work/viewer"
   check_cmake_client "$tree" "$work/example"
+  check_packages_reproduced "$work" package-linux-arm64 || fail "the arm64 archive is not reproducible"
 else
   left_out+=("64-bit Arm: g++-aarch64-linux-gnu and qemu-user-static cannot be installed")
 fi

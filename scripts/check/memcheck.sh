@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Every test case of the default build, each in a valgrind memcheck process
-# of its own (as ctest runs them), and the client that uses the shared
+# Every test case of the default build's *_tests binaries, each in a
+# valgrind memcheck process of its own (as ctest runs them): all but those of
+# local_times_exhaustive, whose 32 million conversions a zone are too many
+# for valgrind (the unit and sanitize stages run them); and the client that uses the shared
 # library as a program would, with full leak checking: any memory error
 # or leaked block, in the test process or in a child it forks, fails it.
 # Test binaries that replace operator new to count or fail allocations keep
@@ -81,5 +83,5 @@ export -f run_case
 cases=$(list_cases)
 echo "$(echo "$cases" | wc -l) cases under memcheck"
 cd build/default/tests
-echo "$cases" | xargs -P "$(jobs)" -L 1 bash -c 'run_case "$@"' _
+echo "$cases" | xargs -P "$(job_count)" -L 1 bash -c 'run_case "$@"' _
 echo "memcheck clean"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Linux packages of a release, made and used as their users would:
 # - the four Debian packages (preset package-deb): what each holds, its
-#   control data and lintian (no error may remain); then unpacked into a
+#   control data and lintian (no error or warning may remain); then unpacked into a
 #   scratch root, never the machine's /usr, and used there by the example
 #   built with find_package and with pkg-config and by the unpacked viewer;
 #   the debug symbols found by build ID by gdb and lldb;
@@ -9,7 +9,10 @@
 #   used the same way, its viewer finding its library by itself; its manual
 #   is the repository's, and its links lead to what the archive holds; its
 #   library is the Debian package's, and so is its debug file, which gdb
-#   and lldb find beside it.
+#   and lldb find beside it;
+# - both made again from a copy of the source in another folder, with the
+#   commit's date as SOURCE_DATE_EPOCH: every file the same, byte for byte;
+# - the versions scripts/release.sh's edits give a copy of the tree.
 # Both also by the C client of libbrindle-c (through pkg-config and
 # find_package, under valgrind and AddressSanitizer) and, where gdb and lldb
 # are installed, by the debugger views they ship.
@@ -48,17 +51,21 @@ ensure_packages lldb lldb || echo "lldb missing: its packaged views are not trie
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The packages' file dates: the commit's, for every build of it.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(source_date)}
+export SOURCE_DATE_EPOCH
 
 # make_packages PRESET: builds the preset and makes its packages afresh.
 make_packages() {
   configure_and_build "$1" >"$work/$1.log" 2>&1 || fail "building $1 failed: $(cat "$work/$1.log")"
   rm -rf "build/$1/packages"
-  cpack --preset "$1" >"$work/$1.log" 2>&1 || fail "cpack --preset $1 failed: $(cat "$work/$1.log")"
+  (umask "$package_umask" && cpack --preset "$1") >"$work/$1.log" 2>&1 || fail "cpack --preset $1 failed: $(cat "$work/$1.log")"
 }
 make_packages package-deb
 make_packages package-linux
 
-version=$(project_version build/package-deb)
+version=$(package_version build/package-deb)
+library_version=$(project_version build/package-deb)
 major=${version%%.*}
 arch=$(dpkg-architecture -qDEB_HOST_ARCH)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
@@ -66,7 +73,7 @@ libdir=usr/lib/$multiarch
 runtime=libbrindle$major
 dbgsym=$runtime-dbgsym
 # The packaged library's build ID: the name of its debug file.
-build_id=$(readelf -n "build/package-deb/bin/libbrindle.so.$version" | sed -n 's/^ *Build ID: //p')
+build_id=$(readelf -n "build/package-deb/bin/libbrindle.so.$library_version" | sed -n 's/^ *Build ID: //p')
 [ -n "$build_id" ] || fail "the library has no build ID"
 # check_man_page PAGE VIEWER: the page renders without a warning and
 # shows the viewer's own usage lines as its synopsis.
@@ -86,14 +93,14 @@ headers=$(cd include && find . -type f | sed 's|^\./|usr/include/|')
 c_headers=$(cd src/c/include && find . -type f | sed 's|^\./|usr/include/|')
 debugger_views=$( (cd tools/debugger && ls ./*.py; echo ./brindle_tables.py) | sed 's|^\./|usr/share/brindle/debugger/|')
 docs() { printf 'usr/share/doc/%s/changelog.gz\nusr/share/doc/%s/copyright\n' "$1" "$1"; }
-expected_runtime="$libdir/libbrindle.so.$version
+expected_runtime="$libdir/libbrindle.so.$library_version
 $libdir/libbrindle.so.$major
 usr/share/lintian/overrides/$runtime
 $(docs "$runtime")"
 expected_dev="$headers
 $c_headers
 $debugger_views
-usr/share/gdb/auto-load/$libdir/libbrindle.so.$version-gdb.py
+usr/share/gdb/auto-load/$libdir/libbrindle.so.$library_version-gdb.py
 $libdir/libbrindle.so
 $libdir/libbrindle-c.a
 $libdir/pkgconfig/brindle-c.pc
@@ -154,6 +161,10 @@ TMPDIR="$work/lintian-tmp" lintian --fail-on error --display-level '>=warning' -
   status=$?
 grep -v '^running with root privileges' "$work/lintian.out" || true
 [ "$status" = 0 ] || fail "lintian found errors (status $status)"
+# A warning fails too, unless overridden with its reason (shown as O:): a
+# release's packages have none. The Debian changelog's lines, made from
+# CHANGELOG.md's, are the likeliest to bring one.
+grep -q '^W: ' "$work/lintian.out" && fail "lintian warns about the packages"
 
 echo "Debian packages: unpacked into a scratch root and used there"
 root=$work/root
@@ -176,20 +187,32 @@ for package in "${packages[@]}"; do
   [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
     fail "$package's changelog does not start with version $version"
 done
-for binary in "$root/usr/bin/brindle" "$root/$libdir/libbrindle.so.$version"; do
+# Stripped, and hardened as Debian builds: relocations resolved at load and
+# then read-only, the C library's checked memcpy called.
+for binary in "$root/usr/bin/brindle" "$root/$libdir/libbrindle.so.$library_version"; do
   file -L "$binary" | grep -q ', stripped' || fail "${binary#"$root"} is not stripped"
+  readelf -d "$binary" | grep -q '(FLAGS).*BIND_NOW' || fail "${binary#"$root"} is not linked with -z now"
+  readelf -lW "$binary" | grep -q GNU_RELRO || fail "${binary#"$root"} has no read-only relocations"
+  nm -D "$binary" | grep -q ' U __memcpy_chk' || fail "${binary#"$root"} calls no checked memcpy"
 done
+objdump -h "$root/$libdir/libbrindle-c.a" | grep -E '\.debug_|\.comment' >"$work/sections" &&
+  fail "libbrindle-c.a is not stripped: $(sort -u "$work/sections" | head -3)"
 readelf -d "$root/usr/bin/brindle" | grep -qE '\((RPATH|RUNPATH)\)' && fail "the viewer in /usr/bin has a library path of its own"
 check_cmake_client "$root/usr" "$work/deb-example"
-check_pkg_config_client "$root/$libdir/pkgconfig" "$version" "$work/deb-pc"
-check_c_client "$root/$libdir/pkgconfig" "$work/deb-c"
+# The .pc files name /usr plainly: pkg-config leaves out -I/usr/include and
+# prints no path made of "..". In the scratch root pkg-config finds them
+# through its sysroot, as for any staged system.
+flags=$(PKG_CONFIG_PATH=$root/$libdir/pkgconfig pkg-config --cflags --libs brindle-c)
+[ "${flags% }" = "-lbrindle-c -lstdc++ -lbrindle" ] || fail "brindle-c.pc and brindle.pc give \"$flags\""
+PKG_CONFIG_SYSROOT_DIR=$root check_pkg_config_client "$root/$libdir/pkgconfig" "$version" "$work/deb-pc"
+PKG_CONFIG_SYSROOT_DIR=$root check_c_client "$root/$libdir/pkgconfig" "$work/deb-c"
 check_c_cmake_client "$root/usr" "$work/deb-c-project"
 # gdb finds the script by itself only under the real /usr: here it is sourced.
-check_debugger_views "$work/deb-c/c_client" "$root/usr/share/gdb/auto-load/$libdir/libbrindle.so.$version-gdb.py" \
+check_debugger_views "$work/deb-c/c_client" "$root/usr/share/gdb/auto-load/$libdir/libbrindle.so.$library_version-gdb.py" \
   "$root/usr/share/brindle/debugger/brindle_lldb.py"
-readelf --string-dump=.gnu_debuglink "$root/$libdir/libbrindle.so.$version" | grep -qF "libbrindle.so.$version.debug" ||
+readelf --string-dump=.gnu_debuglink "$root/$libdir/libbrindle.so.$library_version" | grep -qF "libbrindle.so.$library_version.debug" ||
   fail "the packaged library has no debug link"
-check_debug_symbols "$work/deb-c/c_client" "$version" "$root/usr/share/brindle/debugger" "$root/usr/lib/debug"
+check_debug_symbols "$work/deb-c/c_client" "$library_version" "$root/usr/share/brindle/debugger" "$root/usr/lib/debug"
 (
   export LD_LIBRARY_PATH=$root/$libdir
   check_man_page "$root/usr/share/man/man1/brindle.1.gz" "$root/usr/bin/brindle"
@@ -198,6 +221,10 @@ check_debug_symbols "$work/deb-c/c_client" "$version" "$root/usr/share/brindle/d
 
 echo "Linux archive: unpacked, moved elsewhere and used there"
 archive=build/package-linux/packages/brindle-$version-linux-$(uname -m).tar.gz
+tar --numeric-owner -tvzf "$archive" | grep -v ' 0/0 ' >"$work/owners" && fail "$archive holds files not owned by root: $(head -3 "$work/owners")"
+# Sorted by name within each folder, a folder's members right after it.
+tar -tzf "$archive" | tr / '\001' | LC_ALL=C sort -c 2>"$work/order" ||
+  fail "$archive's members are not sorted: $(tr '\001' / <"$work/order")"
 top=brindle-$version-linux-$(uname -m)
 tar -tzf "$archive" | grep -v "^$top/" >"$work/stray" && fail "$archive holds more than $top/: $(cat "$work/stray")"
 mkdir "$work/unpacked" "$work/moved"
@@ -224,13 +251,18 @@ check_c_cmake_client "$tree" "$work/tgz-c-project"
 check_debugger_views "$work/tgz-c/c_client" "$tree/lib" "$tree/share/brindle/debugger/brindle_lldb.py"
 # The archive's library is the Debian package's, built alike, and carries
 # the same debug file, beside it, where its debug link leads.
-cmp -s "$tree/lib/libbrindle.so.$version" "$root/$libdir/libbrindle.so.$version" ||
+cmp -s "$tree/lib/libbrindle.so.$library_version" "$root/$libdir/libbrindle.so.$library_version" ||
   fail "the archive's library is not the Debian package's"
-cmp -s "$tree/lib/.debug/libbrindle.so.$version.debug" "$root/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" ||
+cmp -s "$tree/lib/.debug/libbrindle.so.$library_version.debug" "$root/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" ||
   fail "the archive's debug file is not the Debian package's"
-check_debug_symbols "$work/tgz-c/c_client" "$version" "$tree/share/brindle/debugger"
+check_debug_symbols "$work/tgz-c/c_client" "$library_version" "$tree/share/brindle/debugger"
 (
   unset LD_LIBRARY_PATH
   check_viewer_fallback "$tree/bin/brindle" "$tree/share/brindle/Colors.txt" "$work/tgz-viewer"
 )
+echo "versions: the release's edits and the next pre-release's, on a copy of the tree"
+bash tests/release/release_steps_check.sh "$work" || fail "the release's edits do not give the versions they should"
+
+echo "packages: made again from a copy of the source in another folder"
+check_packages_reproduced "$work" package-deb package-linux || fail "the packages are not reproducible"
 echo "package: passed"

@@ -11,4 +11,4 @@ ensure_packages lldb lldb || echo "lldb missing: the debugger views' lldb test r
 export_sanitizer_options
 configure_and_build sanitize
 ensure_ide_adapters build/sanitize || echo "the IDE adapters are missing: their tests report themselves skipped"
-ctest --preset sanitize -j "$(jobs)"
+ctest --preset sanitize -j "$(job_count)"

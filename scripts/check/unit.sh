@@ -11,4 +11,4 @@ ensure_packages gdb gdb || echo "gdb missing: the debugger views' gdb test repor
 ensure_packages lldb lldb || echo "lldb missing: the debugger views' lldb test reports itself skipped"
 configure_and_build default
 ensure_ide_adapters build/default || echo "the IDE adapters are missing: their tests report themselves skipped"
-ctest --preset default -j "$(jobs)"
+ctest --preset default -j "$(job_count)"

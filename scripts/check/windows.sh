@@ -113,6 +113,6 @@ wait "$wine_setup" || { echo "cannot set up the Wine prefix"; exit 1; }
 status=0
 for preset in "${presets[@]}"; do
   echo "testing $preset"
-  ctest --test-dir "build/$preset" --output-on-failure --no-tests=error -j "$(jobs)" || status=1
+  ctest --test-dir "build/$preset" --output-on-failure --no-tests=error -j "$(job_count)" || status=1
 done
 exit "$status"

@@ -2,6 +2,6 @@
 
 namespace brindle::lib {
 
-std::int64_t SecondsFromLocal(std::tm local) { return static_cast<std::int64_t>(std::mktime(&local)); }
+std::int64_t SecondsFromLocal(std::tm local) { return std::mktime(&local); }
 
 } // namespace brindle::lib

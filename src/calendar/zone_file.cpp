@@ -8,6 +8,7 @@
 
 #include "calendar/civil_days.h"
 #include "calendar/posix_zone.h"
+#include "core/platform_cast.h"
 
 namespace brindle::lib {
 namespace {
@@ -62,7 +63,7 @@ bool ForEachRecord(ByteSource& file, std::uint64_t offset, std::uint64_t count, 
     const std::uint64_t perChunk = Chunk / size;
     for (std::uint64_t done = 0; done < count;) {
         const std::uint64_t now = std::min(perChunk, count - done);
-        if (!file.ReadAt(offset + done * size, bytes, static_cast<std::size_t>(now * size))) return false;
+        if (!file.ReadAt(offset + done * size, bytes, PlatformCast<std::size_t>(now * size))) return false;
         for (std::uint64_t k = 0; k < now; ++k) {
             if (!take(bytes + k * size)) return false;
         }

@@ -212,7 +212,7 @@ def case_usage(viewer):
         status, out, err = viewer.run(*arguments)
         check(status == 0 and err == b"", f"{arguments}: exit {status}, stderr {err!r}")
     version = viewer.output("--version").decode()
-    check(re.fullmatch(r"brindle \d+\.\d+\.\d+\n", version), f"--version printed {version!r}")
+    check(re.fullmatch(r"brindle \d+\.\d+\.\d+(~[a-z]+)?\n", version), f"--version printed {version!r}")
     expected = os.environ.get("BRINDLE_EXPECTED_VERSION")
     check(expected is None or version == f"brindle {expected}\n", f"--version printed {version!r}, not {expected}")
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "brindle/item_texts.hpp"
+#include "core/platform_cast.h"
 
 #include "escape.h"
 
@@ -104,7 +105,7 @@ private:
     // The slot holding fingerprint, or the empty one where it would go.
     std::uint64_t& Slot(std::uint64_t fingerprint) {
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t at = static_cast<std::size_t>(fingerprint) & mask;; at = (at + 1) & mask) {
+        for (std::size_t at = lib::PlatformCast<std::size_t>(fingerprint) & mask;; at = (at + 1) & mask) {
             if (slots_[at] == Empty || slots_[at] == fingerprint) return slots_[at];
         }
     }
@@ -123,7 +124,7 @@ private:
 
 // A fingerprint of a name, mixed so that its low bits spread well.
 std::uint64_t FingerprintOf(std::string_view name) {
-    std::uint64_t value = static_cast<std::uint64_t>(std::hash<std::string_view>()(name));
+    std::uint64_t value = std::hash<std::string_view>()(name);
     value ^= value >> 33;
     value *= 0xff51afd7ed558ccdULL;
     value ^= value >> 33;

@@ -57,9 +57,9 @@ void PrintLines(std::ostream& out, const char* title, const LineGroup& lines) {
 // rows for the first initials that occur.
 void PrintInitials(std::ostream& out, const ColorListCheck& check) {
     std::string firsts, seconds;
-    for (int k = 0; k < 26; ++k) {
+    for (std::size_t k = 0; k < 26; ++k) {
         bool first = false, second = false;
-        for (int j = 0; j < 26; ++j) {
+        for (std::size_t j = 0; j < 26; ++j) {
             first = first || check.initials[k][j] > 0;
             second = second || check.initials[j][k] > 0;
         }

@@ -11,6 +11,8 @@
 #include <string>
 #include <system_error>
 
+#include "core/platform_cast.h"
+
 namespace brindle::viewer {
 namespace fs = std::filesystem;
 
@@ -57,7 +59,7 @@ void InstallHandlers() {
     struct sigaction action {};
     action.sa_handler = RemoveAndEnd;
     action.sa_mask = CleanedUpSet();
-    action.sa_flags = SA_RESETHAND;
+    action.sa_flags = lib::PlatformCast<decltype(action.sa_flags)>(SA_RESETHAND);
     for (const int signal : CleanedUpSignals) {
         struct sigaction previous {};
         if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
