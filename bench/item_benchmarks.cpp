@@ -81,25 +81,26 @@ void Paired(benchmark::State& state, Fixtures& fixtures, Limit limit, int itemsP
 
 template <class ItemT>
 void Item(benchmark::State& state, Fixtures& fixtures) {
-    Paired<ItemT>(state, fixtures, LooseLimit<ItemT>(fixtures.DefaultNames()), 1,
-                  [](AllocationTally& tally, int calls) {
-                      bool made = true;
-                      for (int k = 0; k < calls; ++k) {
-                          void* item = tally.Measure([] { return GetItem(ItemNumber<ItemT>, nullptr); });
-                          made = made && item != nullptr;
-                          ReleaseItem(static_cast<ItemT*>(item));
-                      }
-                      return made;
-                  },
-                  [](int calls) {
-                      bool made = true;
-                      for (int k = 0; k < calls; ++k) {
-                          void* item = PreviousRelease::GetItem(ItemNumber<ItemT>, nullptr);
-                          made = made && item != nullptr;
-                          ReleaseItem(static_cast<ItemT*>(item));
-                      }
-                      return made;
-                  });
+    Paired<ItemT>(
+        state, fixtures, LooseLimit<ItemT>(fixtures.DefaultNames()), 1,
+        [](AllocationTally& tally, int calls) {
+            bool made = true;
+            for (int k = 0; k < calls; ++k) {
+                void* item = tally.Measure([] { return GetItem(ItemNumber<ItemT>, nullptr); });
+                made = made && item != nullptr;
+                ReleaseItem(static_cast<ItemT*>(item));
+            }
+            return made;
+        },
+        [](int calls) {
+            bool made = true;
+            for (int k = 0; k < calls; ++k) {
+                void* item = PreviousRelease::GetItem(ItemNumber<ItemT>, nullptr);
+                made = made && item != nullptr;
+                ReleaseItem(static_cast<ItemT*>(item));
+            }
+            return made;
+        });
 }
 
 // calls structures of count items, made by get(kind, type, count).

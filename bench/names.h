@@ -47,14 +47,14 @@ inline constexpr char GetlineDenseName[] = "GetlineLoop/dense:1000000";
 inline constexpr char LoadPeakName[] = "LoadPeak/large_list";
 
 // Counters every item benchmark reports.
-inline constexpr char ItemsCounter[] = "items";          // items per iteration
-inline constexpr char AllocsCounter[] = "allocs/item";   // blocks allocated per item
-inline constexpr char OwnedCounter[] = "owned/item";     // of them, still held by the result per item
-inline constexpr char VersusFloorCounter[] = "vs_floor"; // CPU time against as many floor items beside it
-inline constexpr char VersusLimitCounter[] = "vs_limit"; // CPU time against as many limit items beside it
+inline constexpr char ItemsCounter[] = "items";            // items per iteration
+inline constexpr char AllocsCounter[] = "allocs/item";     // blocks allocated per item
+inline constexpr char OwnedCounter[] = "owned/item";       // of them, still held by the result per item
+inline constexpr char VersusFloorCounter[] = "vs_floor";   // CPU time against as many floor items beside it
+inline constexpr char VersusLimitCounter[] = "vs_limit";   // CPU time against as many limit items beside it
 inline constexpr char VersusPreviousCounter[] = "vs_prev"; // against the same calls of the previous release
 inline constexpr char VersusSmallerCounter[] = "vs_small"; // per item, against smaller structures built beside it
-inline constexpr char VersusDenseCounter[] = "vs_dense"; // sparse pool's draws against the dense pool's beside them
+inline constexpr char VersusDenseCounter[] = "vs_dense";   // sparse pool's draws against the dense pool's beside them
 
 // Counters of the loading of a large list, against the file's size.
 inline constexpr char PeakCounter[] = "peak/file"; // most heap bytes in use during the load

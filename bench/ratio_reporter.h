@@ -23,13 +23,13 @@ private:
         double secondsPerItem = 0;
         double allocsPerItem = 0;
         double ownedPerItem = 0;
-        double versusFloor = 0; // 0 where the benchmark has no floor beside it
-        double versusLimit = 0; // 0 where the benchmark has no limit beside it
+        double versusFloor = 0;    // 0 where the benchmark has no floor beside it
+        double versusLimit = 0;    // 0 where the benchmark has no limit beside it
         double versusPrevious = 0; // 0 where no previous release ran beside it
-        double versusSmaller = 0; // 0 where no smaller structures were built beside it
-        double versusDense = 0; // 0 where the benchmark has no dense pool beside it
-        double peakPerFile = 0; // heap peak of a load against the file's size, where measured
-        double heldPerFile = 0; // what the loaded pool holds against the file's size, where measured
+        double versusSmaller = 0;  // 0 where no smaller structures were built beside it
+        double versusDense = 0;    // 0 where the benchmark has no dense pool beside it
+        double peakPerFile = 0;    // heap peak of a load against the file's size, where measured
+        double heldPerFile = 0;    // what the loaded pool holds against the file's size, where measured
     };
     struct Measured {
         std::vector<Sample> repetitions;

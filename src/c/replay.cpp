@@ -61,8 +61,8 @@ void* BrindleFromJson(const char* text, int* structKind, int* itemType, char* me
     return nullptr;
 }
 
-void* BrindleShrinkStruct(int structKind, int itemType, void* root,
-                          int (*stillFails)(const void* root, void* context), void* context) {
+void* BrindleShrinkStruct(int structKind, int itemType, void* root, int (*stillFails)(const void* root, void* context),
+                          void* context) {
     if (stillFails == nullptr) return root;
     bool started = false;
     try {

@@ -12,9 +12,9 @@
 #include "calendar/local_bounds.h"
 #include "calendar/local_clock.h"
 #include "calendar/local_times.h"
+#include "calendar/local_zone.h"
 #include "calendar/plain_text.h"
 #include "calendar/second_draw.h"
-#include "calendar/local_zone.h"
 
 namespace brindle::lib {
 namespace {

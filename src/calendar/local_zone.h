@@ -103,10 +103,10 @@ private:
     static constexpr std::size_t TextRoom = 128;
 
     std::uint64_t key_ = 0;
-    ZoneSource source_; // of the last load under a new key
-    bool fromText_ = false; // the zone is the TZ text alone, no file
-    bool refollowed_ = false; // the key was made by Refollow
-    bool replaced_ = false;   // TZ's file was replaced while TZ named it
+    ZoneSource source_;         // of the last load under a new key
+    bool fromText_ = false;     // the zone is the TZ text alone, no file
+    bool refollowed_ = false;   // the key was made by Refollow
+    bool replaced_ = false;     // TZ's file was replaced while TZ named it
     std::int64_t lookedAt_ = 0; // when TZ's file was last looked at
     std::uint64_t modelKey_ = 0;
     bool modelMade_ = false;

@@ -37,8 +37,8 @@ public:
         }
         if (Peek() != '<') return false;
         std::size_t end = 1;
-        while (end < text_.size() && (IsLetter(text_[end]) || IsDigit(text_[end]) || text_[end] == '+' ||
-                                      text_[end] == '-'))
+        while (end < text_.size() &&
+               (IsLetter(text_[end]) || IsDigit(text_[end]) || text_[end] == '+' || text_[end] == '-'))
             ++end;
         if (end >= text_.size() || text_[end] != '>' || end - 1 < 3) return false;
         text_.remove_prefix(end + 1);
@@ -92,9 +92,7 @@ std::int64_t ChangeIn(const PosixZone::Rule& rule, std::int64_t year, std::int64
         t += (rule.number - 1) * SecondsPerDay;
         if (rule.number >= 60 && leap) t += SecondsPerDay;
         break;
-    case PosixZone::Rule::Day::Zero:
-        t += rule.number * SecondsPerDay;
-        break;
+    case PosixZone::Rule::Day::Zero: t += rule.number * SecondsPerDay; break;
     case PosixZone::Rule::Day::Month: {
         const int* const before = &DaysBeforeMonth[leap ? 1 : 0][rule.number];
         t += before[-1] * SecondsPerDay;
@@ -220,8 +218,7 @@ int PosixZone::BreaksInYearOf(std::int64_t t, std::int64_t (&at)[MostBreaks]) co
     int count = 0;
     at[count++] = yearStart;
     if (!rules_) return count;
-    for (const std::int64_t change :
-         {ChangeIn(start_, year, standardOffset_), ChangeIn(end_, year, daylightOffset_)}) {
+    for (const std::int64_t change : {ChangeIn(start_, year, standardOffset_), ChangeIn(end_, year, daylightOffset_)}) {
         if (change > yearStart && change < nextYear) at[count++] = change;
     }
     if (count == 3 && at[2] < at[1]) std::swap(at[1], at[2]);

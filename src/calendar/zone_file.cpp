@@ -200,9 +200,7 @@ ZoneFileRead ReadZoneFile(ByteSource& file, std::int64_t firstWall, std::int64_t
     std::size_t firstStandard = 0;
     while (firstStandard < typeCount && types[firstStandard].daylight) ++firstStandard;
     if (firstStandard == typeCount) firstStandard = 0;
-    const auto afterLast = [&](std::int64_t t) {
-        return footerGoverns ? footer->OffsetAt(t) : types[lastType].offset;
-    };
+    const auto afterLast = [&](std::int64_t t) { return footerGoverns ? footer->OffsetAt(t) : types[lastType].offset; };
     std::int64_t startOffset = types[firstStandard].offset;
     if (count > 0 && from >= last) {
         startOffset = afterLast(from);

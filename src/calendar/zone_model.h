@@ -25,8 +25,7 @@ public:
     // Building: the span, the wall clocks it was found for (SpanFor) and the
     // offset at its first second, then each change in order. Change returns
     // false when the model is full.
-    void Start(std::int64_t from, std::int64_t to, std::int64_t firstWall, std::int64_t lastWall,
-               std::int64_t offset);
+    void Start(std::int64_t from, std::int64_t to, std::int64_t firstWall, std::int64_t lastWall, std::int64_t offset);
     bool Change(std::int64_t at, std::int64_t offset);
 
     std::int64_t From() const { return from_; }
@@ -64,8 +63,7 @@ public:
     // last second that shows one before firstWall, of those before the first
     // second that shows one after lastWall, and one before that first one.
     // lower > upper where no second shows one.
-    void SecondsShowing(std::int64_t firstWall, std::int64_t lastWall, std::int64_t& lower,
-                        std::int64_t& upper) const;
+    void SecondsShowing(std::int64_t firstWall, std::int64_t lastWall, std::int64_t& lower, std::int64_t& upper) const;
 
 private:
     std::int64_t from_ = 0;

@@ -17,8 +17,8 @@ struct ZoneSource {
     static constexpr std::size_t TextRoom = 128;
 
     bool known = false;
-    char path[PathRoom] = {}; // the file the C library reads first, or empty
-    bool filePresent = false; // whether it was there when looked at
+    char path[PathRoom] = {};       // the file the C library reads first, or empty
+    bool filePresent = false;       // whether it was there when looked at
     std::uint64_t identity[6] = {}; // the file's device, inode, size and times then
     bool hasText = false;           // false: UTC where there is no such file
     char text[TextRoom] = {};       // the TZ text read where there is no such file

@@ -4,6 +4,4 @@
 #include <brindle/release.h>
 #include <brindle/replay.h>
 
-int main(void) {
-    return 0;
-}
+int main(void) { return 0; }

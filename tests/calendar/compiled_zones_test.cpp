@@ -123,7 +123,7 @@ TEST_F(ZicZones, TableKeepsAnExcursionShorterThanALook) {
     lib::LocalZone zone;
     const std::uint64_t key = zone.Follow();
     lib::LocalTimes times(lib::FirstDate, lib::LastDate);
-    const std::int64_t noon = 1549022400; // 1 February 2019, 12:00 UTC
+    const std::int64_t noon = 1549022400;                         // 1 February 2019, 12:00 UTC
     for (int k = 0; k < 40000; ++k) times.Convert(noon + k, key); // the table is made on the way
     int mismatches = 0;
     for (std::int64_t t = noon; t < noon + 3600; ++t) {
@@ -140,8 +140,7 @@ TEST_F(ZicZones, TableKeepsAnExcursionShorterThanALook) {
 // where the offset is 30 hours either way, and 9,000 hours ahead.
 TEST_F(ZicZones, DatesStayBetweenTheirBoundsWhateverTheOffsets) {
     const CompiledZones zones({"excursions.zi", "far.zi"});
-    const lib::Date spans[][2] = {{lib::Date(30, 12, 2019), lib::LastDate},
-                                  {lib::FirstDate, lib::Date(2, 1, 2019)}};
+    const lib::Date spans[][2] = {{lib::Date(30, 12, 2019), lib::LastDate}, {lib::FirstDate, lib::Date(2, 1, 2019)}};
     for (const char* name : {"R/YearEnd", "R/East30", "R/West30", "R/Ahead"}) {
         SCOPED_TRACE(name);
         ZoneScope scope(zones.Path(name));

@@ -49,9 +49,14 @@ std::pair<std::int64_t, std::int64_t> SpanOf2019SecondBySecond() {
 
 TEST(LocalDays, SpanIsThatOfEverySecondWhereClocksJumpOrFallBackAcrossTheYear) {
     const char* const zones[] = {
-        "XST-1XDT-3,J365/22,J1/5",    "YST3YDT0,J365/23,J1/12",  "WST-13WDT-24,J365/14,J1/23",
-        "ZST-3ZDT-4,J2/1,J1/0:30",    "VST4VDT3,J365/23:30,J1/1", "<+14>-14",
-        "<-11>11",                    "",
+        "XST-1XDT-3,J365/22,J1/5",
+        "YST3YDT0,J365/23,J1/12",
+        "WST-13WDT-24,J365/14,J1/23",
+        "ZST-3ZDT-4,J2/1,J1/0:30",
+        "VST4VDT3,J365/23:30,J1/1",
+        "<+14>-14",
+        "<-11>11",
+        "",
     };
     for (const char* zone : zones) {
         SCOPED_TRACE(std::string("TZ \"") + zone + "\"");

@@ -79,7 +79,9 @@ void ExpectEverySecondAsTheCLibrary(const std::string& tz, bool tabled) {
 
 class EverySecond : public ::testing::TestWithParam<ZoneCase> {};
 
-TEST_P(EverySecond, TableGivesWhatTheCLibraryGives) { ExpectEverySecondAsTheCLibrary(GetParam().zone, GetParam().tabled); }
+TEST_P(EverySecond, TableGivesWhatTheCLibraryGives) {
+    ExpectEverySecondAsTheCLibrary(GetParam().zone, GetParam().tabled);
+}
 
 // Zone files with daylight-saving time of an hour, of half an hour (Lord
 // Howe), at a quarter-hour offset (Chatham), negative (Dublin's winter time,

@@ -32,9 +32,7 @@ constexpr const char* SystemCall = "default";
 
 // Whether all of values were filled: each is 0 afterwards with a chance of
 // 2^-32 (and a few more than one with far less).
-bool Filled(const std::vector<std::uint32_t>& values) {
-    return std::count(values.begin(), values.end(), 0U) <= 1;
-}
+bool Filled(const std::vector<std::uint32_t>& values) { return std::count(values.begin(), values.end(), 0U) <= 1; }
 
 TEST(SeedSource, IsTheRandomNumberInstructionWhereTheProcessorHasIt) {
     SeedSource source;

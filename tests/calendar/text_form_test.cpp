@@ -56,8 +56,8 @@ TEST(TextForm, TimeOnEveryKindOfStream) {
 TEST(TextForm, DateOnEveryKindOfStream) {
     // Years of every length the plain text puts together its own way.
     for (const Date& date : {Date(1, 1, 0), Date(9, 9, 9), Date(10, 10, 10), Date(1, 1, 99), Date(1, 1, 100),
-                             Date(1, 1, 999), Date(1, 1, 1000), Date(5, 3, 2019), Date(31, 12, 9999),
-                             Date(1, 1, 10000), Date(31, 12, 12345), Date(28, 2, 2147483647)}) {
+                             Date(1, 1, 999), Date(1, 1, 1000), Date(5, 3, 2019), Date(31, 12, 9999), Date(1, 1, 10000),
+                             Date(31, 12, 12345), Date(28, 2, 2147483647)}) {
         ExpectTextAsDefined(date);
     }
 }

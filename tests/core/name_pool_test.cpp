@@ -46,8 +46,9 @@ TEST(NamePool, CountsDrawableAndDistinctNames) {
 // this one 64 bytes.
 TEST(NamePool, AListBeyondWhatThePositionsReachIsTooLarge) {
     NamePool pool(64);
-    for (int k = 0; k < 6; ++k) pool.Add("Alice Blue"); // the last at byte 61, 72 bytes with their NULs and spaces' bytes
-    pool.Add("Red");                                    // not drawable: takes no room
+    for (int k = 0; k < 6; ++k)
+        pool.Add("Alice Blue"); // the last at byte 61, 72 bytes with their NULs and spaces' bytes
+    pool.Add("Red");            // not drawable: takes no room
     try {
         pool.Add("Sky Blue"); // would start at byte 73
         ADD_FAILURE() << "a name past the last position was taken";

@@ -76,8 +76,7 @@ int main(int argc, char** argv) {
     const StructureView groups = *ViewStructure(1, 5, group);
     Part("group", "group", NodeLine("GroupNode", group->Letter, groups.first[0].below[0]));
     Part("group/Letter", "group->Letter", std::string{'\'', group->Letter, '\''});
-    Part("group/Letters", "group->Letters",
-         NodeLine("LetterNode", group->Letters->Letter, groups.first[0].below[0]));
+    Part("group/Letters", "group->Letters", NodeLine("LetterNode", group->Letters->Letter, groups.first[0].below[0]));
     Part("group/Next", "group->Next",
          group->Next == nullptr ? "null" : NodeLine("GroupNode", group->Next->Letter, groups.first[1].below[0]));
 

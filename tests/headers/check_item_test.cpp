@@ -213,8 +213,8 @@ private:
 TEST(CheckItem, ReadsNoTextPastTheLibrarysBlock) {
     const GuardedBlock clock("07:05:09X");  // "07:05:09"
     const GuardedBlock date("05-03-20190"); // "05-03-2019"
-    const GuardedBlock may("Mayx");          // "May"
-    const GuardedBlock june("Junes");        // "June"
+    const GuardedBlock may("Mayx");         // "May"
+    const GuardedBlock june("Junes");       // "June"
     const GuardedBlock september("Septembers");
     ASSERT_NE(clock.get(), nullptr);
     NameDate owned{1, september.get(), 2019};
@@ -224,9 +224,15 @@ TEST(CheckItem, ReadsNoTextPastTheLibrarysBlock) {
          "Item1 \"Cyan Rose\": Clock: \"07:05:09X\"... is too long for hh:mm:ss"},
         {"date text", [&] { return ItemOf<Item4>(Id, date.get()); },
          "Item4 \"Cyan Rose\": Calendar: \"05-03-20190\"... is too long for dd-mm-year"},
-        {"shortest month name", [&] { return ItemOf<Item10>(Id, NameDate{1, may.get(), 2019}); },
+        {"shortest month name",
+         [&] {
+             return ItemOf<Item10>(Id, NameDate{1, may.get(), 2019});
+         },
          "Item10 \"Cyan Rose\": Calendar: month \"Mayx\"... is not one of" + names},
-        {"a month name that begins another", [&] { return ItemOf<Item10>(Id, NameDate{1, june.get(), 2019}); },
+        {"a month name that begins another",
+         [&] {
+             return ItemOf<Item10>(Id, NameDate{1, june.get(), 2019});
+         },
          "Item10 \"Cyan Rose\": Calendar: month \"Junes\"... is not one of" + names},
         {"longest month name", [&] { return ItemOf<Item9>(Id, &owned); },
          "Item9 \"Cyan Rose\": Calendar: month \"Septembers\"... is too long for" + names},

@@ -54,7 +54,8 @@ const char* const Texts[] = {
 }
 )",
     ("{\n  \"record\": \"Item10\",\n  \"Id\": \"Alice Blue\",\n  \"Code\": 7,\n"
-     "  \"Calendar\": {\"record\": \"NameDate\", \"owned\": false, \"Day\": 31, \"Month\": \"December\", \"Year\": 2019}\n}\n"),
+     "  \"Calendar\": {\"record\": \"NameDate\", \"owned\": false, \"Day\": 31, \"Month\": \"December\", \"Year\": "
+     "2019}\n}\n"),
 };
 
 std::string ToJson(const Replayed& replayed) {

@@ -51,7 +51,8 @@ inline std::uint32_t StandardFirst(std::uint32_t seed) {
 // and the chain of a single seed.
 inline std::string PassMismatch(const std::vector<std::uint32_t>& seeds, int& setsRun) {
     for (const std::uint32_t seed : seeds) {
-        if (lib::SpeculatedFirstOutput(seed) != StandardFirst(seed)) return "one seed alone, seed " + std::to_string(seed);
+        if (lib::SpeculatedFirstOutput(seed) != StandardFirst(seed))
+            return "one seed alone, seed " + std::to_string(seed);
     }
     const lib::FirstOutputPassSets built = lib::BuiltFirstOutputPasses();
     setsRun = 0;

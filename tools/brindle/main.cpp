@@ -189,7 +189,7 @@ std::optional<std::string> ReadSaved(const std::string& file) {
     if (const auto* failure = std::get_if<ListOpenFailure>(&opened)) {
         const std::string regular = "not a regular file";
         std::cerr << "brindle: cannot read " << name << ": "
-                  << (!failure->notRegular        ? failure->reason
+                  << (!failure->notRegular       ? failure->reason
                       : failure->what == regular ? regular
                                                  : failure->what + ", " + regular)
                   << '\n';

@@ -64,7 +64,8 @@ inline std::string SubRecordProblem(const char* field, const NameDate& date, Blo
     const char* const names = "\"January\" ... \"December\"";
     // "May" holds the shortest block: beyond it, only the beginning of a name is followed.
     const BoundedText text = ReadBounded(date.Month, ShortestMonthName() + 1, BeginsMonthName);
-    if (!text.whole && text.read.size() > LongestMonthName()) return Within(field, "month " + TooLong(text.read, names));
+    if (!text.whole && text.read.size() > LongestMonthName())
+        return Within(field, "month " + TooLong(text.read, names));
     const int month = text.whole ? MonthOfName(text.read) : 0;
     if (month == 0) {
         const std::string shown = Quoted(text.read) + (text.whole ? "" : "...");

@@ -269,8 +269,8 @@ private:
                 return out;
             }
             if (static_cast<unsigned char>(c) < 0x20) {
-                Here().Refuse("not JSON: a text holds the control character " + check::Letter(c) +
-                              " (write it as \\u" + HexOf(static_cast<unsigned char>(c), 4) + ")");
+                Here().Refuse("not JSON: a text holds the control character " + check::Letter(c) + " (write it as \\u" +
+                              HexOf(static_cast<unsigned char>(c), 4) + ")");
             }
             if (c != '\\') {
                 const std::size_t length = Utf8SequenceLength(text_, at_);

@@ -140,8 +140,8 @@ public:
     std::string Text(int itemType) && {
         CloseFirst();
         return "{\n  " + Key("kind") + std::to_string(Kind::Number) + ",\n  " + Key("itemType") +
-               std::to_string(itemType) + ",\n  " + Key("itemCount") + std::to_string(items_) + ",\n  " +
-               Key("root") + JsonString(Kind::FirstName) + ",\n  " + Key("first") + "[" + body_ + "\n  ]\n}\n";
+               std::to_string(itemType) + ",\n  " + Key("itemCount") + std::to_string(items_) + ",\n  " + Key("root") +
+               JsonString(Kind::FirstName) + ",\n  " + Key("first") + "[" + body_ + "\n  ]\n}\n";
     }
 
 private:

@@ -81,8 +81,8 @@ void* ShrinkStruct(int structKind, int itemType, void* root, Pred stillFails) {
         items.reserve(CollectIds(structKind, itemType, root).size());
         VisitStructKind(structKind, [&](auto kind) {
             using Kind = decltype(kind);
-            shrunk = detail::shrink::Shrink<Kind::Number, ItemT>(static_cast<typename Kind::Root>(root), stillFails,
-                                                                 items);
+            shrunk =
+                detail::shrink::Shrink<Kind::Number, ItemT>(static_cast<typename Kind::Root>(root), stillFails, items);
         });
     });
     return shrunk;

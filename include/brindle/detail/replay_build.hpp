@@ -59,8 +59,8 @@ public:
             if (known) continue;
             std::string list;
             for (const char* name : names) list += (list.empty() ? "" : ", ") + std::string(name);
-            member.value.place.Refuse(Quoted(member.key) + " is not a field of " + what_ + " (its fields are " +
-                                      list + ")");
+            member.value.place.Refuse(Quoted(member.key) + " is not a field of " + what_ + " (its fields are " + list +
+                                      ")");
         }
     }
 
@@ -137,16 +137,17 @@ inline std::string NotOneOf(const std::string& text, const char* first, const ch
 inline void CheckDate(const Fields& fields, std::int32_t day, std::int32_t month) {
     const Value& dayValue = fields.Get("Day", Value::Type::Number);
     if (day < 1 || day > DaysInMonth(month, DrawnYear)) {
-        dayValue.place.Refuse("day " + check::Number(day) + " is not a day of month " + check::Number(month) +
-                              " of " + check::Number(DrawnYear));
+        dayValue.place.Refuse("day " + check::Number(day) + " is not a day of month " + check::Number(month) + " of " +
+                              check::Number(DrawnYear));
     }
 }
 
 inline std::int32_t ReadYear(const Fields& fields) {
     const Value& year = fields.Get("Year", Value::Type::Number);
     const std::int32_t value = Int32(year);
-    if (value != DrawnYear) year.place.Refuse(check::Number(value) + " is not " + check::Number(DrawnYear) +
-                                              ": items carry dates of " + check::Number(DrawnYear));
+    if (value != DrawnYear)
+        year.place.Refuse(check::Number(value) + " is not " + check::Number(DrawnYear) + ": items carry dates of " +
+                          check::Number(DrawnYear));
     return value;
 }
 
@@ -394,8 +395,8 @@ private:
             CheckName(fields, "node", KindEntry::FirstName);
             if constexpr (Double) CheckPrior(fields, before);
             if constexpr (Tables) CheckName(fields, "Table", "ItemTable");
-            const auto& below = Entries(fields, SecondKey,
-                                        Tables ? "an ItemTable without a used slot" : "a node without a LetterNode");
+            const auto& below =
+                Entries(fields, SecondKey, Tables ? "an ItemTable without a used slot" : "a node without a LetterNode");
             Node* node = new Node{};
             node->Letter = static_cast<signed char>(letter);
             if constexpr (Double) node->Prior = static_cast<Node*>(tail_);
@@ -490,8 +491,7 @@ private:
         const auto [earlier, fresh] = idLines_.emplace(id.text, id.place.line);
         if (!fresh) {
             id.place.Refuse(Quoted(id.text) + " is also the Id of the item on line " +
-                            check::Number(static_cast<std::int64_t>(earlier->second)) +
-                            ": no two items share an Id");
+                            check::Number(static_cast<std::int64_t>(earlier->second)) + ": no two items share an Id");
         }
     }
 

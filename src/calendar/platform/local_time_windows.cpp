@@ -15,7 +15,7 @@ std::int64_t CurrentSeconds() {
     FILETIME now;
     GetSystemTimeAsFileTime(&now);
     const std::uint64_t ticks = (static_cast<std::uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
-    constexpr std::uint64_t TicksPerSecond = 10000000;          // 100 ns each
+    constexpr std::uint64_t TicksPerSecond = 10000000;           // 100 ns each
     constexpr std::uint64_t TicksTo1970 = 116444736000000000ULL; // from 1601
     return static_cast<std::int64_t>((ticks - TicksTo1970) / TicksPerSecond);
 }

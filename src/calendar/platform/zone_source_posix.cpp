@@ -136,12 +136,9 @@ bool ReadZoneModel(const ZoneSource& source, std::int64_t firstWall, std::int64_
     if (!S_ISREG(status.st_mode)) return false;
     DescriptorBytes bytes(file.value, static_cast<std::uint64_t>(status.st_size));
     switch (ReadZoneFile(bytes, firstWall, lastWall, model)) {
-    case ZoneFileRead::Modelled:
-        return true;
-    case ZoneFileRead::NotZoneFile:
-        return TextModel(source, firstWall, lastWall, model);
-    case ZoneFileRead::Unsure:
-        break;
+    case ZoneFileRead::Modelled: return true;
+    case ZoneFileRead::NotZoneFile: return TextModel(source, firstWall, lastWall, model);
+    case ZoneFileRead::Unsure: break;
     }
     return false;
 }

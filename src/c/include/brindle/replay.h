@@ -47,8 +47,8 @@ void* BrindleFromJson(const char* text, int* structKind, int* itemType, char* me
  * is zero for it at the start, when stillFails is null, for a kind or type
  * outside the ranges above, for a structure that is not sound, or when
  * memory runs out before it starts. */
-void* BrindleShrinkStruct(int structKind, int itemType, void* root,
-                          int (*stillFails)(const void* root, void* context), void* context);
+void* BrindleShrinkStruct(int structKind, int itemType, void* root, int (*stillFails)(const void* root, void* context),
+                          void* context);
 
 #ifdef __cplusplus
 }
