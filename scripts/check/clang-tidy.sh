@@ -3,11 +3,27 @@
 # and tools/ that the default build compiles (the Linux ones: the Windows
 # platform files are in the Windows builds only), with the headers they
 # include. Any finding fails the stage. Needs only the default build's
-# compile commands, not the build itself.
+# compile commands, not the build itself. First, every C and C++ file the
+# repository holds must be as clang-format writes it with .clang-format.
 set -eu
 cd "$(dirname "$0")/../.."
 . scripts/lib.sh
 ensure_packages clang-tidy clang-tidy || exit $SKIP
+ensure_packages clang-format clang-format || exit $SKIP
+
+# Formatting: the files git knows (in an unpacked source archive, those
+# outside build/). Debian 12's clang-format is version 14, whose output
+# .clang-format was tuned to.
+sources() {
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git ls-files -z -- '*.c' '*.h' '*.cpp' '*.hpp'
+  else
+    find . -path ./build -prune -o -type f \( -name '*.c' -o -name '*.h' -o -name '*.cpp' -o -name '*.hpp' \) -print0
+  fi
+}
+sources | xargs -0 clang-format --dry-run -Werror ||
+  { echo "clang-format: the files above differ from their formatted form (run clang-format -i on them)"; exit 1; }
+echo "clang-format: every file formatted"
 cmake --preset default >/dev/null
 commands=build/default/compile_commands.json
 [ -e "$commands" ] || { echo "$commands is missing: the default preset sets CMAKE_EXPORT_COMPILE_COMMANDS"; exit 1; }
