@@ -68,7 +68,7 @@ void SeedSource::Read(std::uint32_t* seeds, std::size_t count, std::size_t& read
         if (read < count) throw std::system_error(errno, std::generic_category(), "getrandom failed");
         return;
     case Kind::Device:
-        for (; read < count; ++read) seeds[read] = static_cast<std::uint32_t>((*device_)());
+        for (; read < count; ++read) seeds[read] = (*device_)();
         return;
     }
 }
