@@ -94,6 +94,23 @@ std::time_t StartOfNextSecond() {
     return next;
 }
 
+// Draws dates of every date item type in turn and counts those outside 2019,
+// a failed call among them.
+int DatesOutside2019(int draws) {
+    int outside = 0;
+    for (int k = 0; k < draws; ++k) {
+        const int type = 4 + k % 7;
+        void* item = GetItem(type, nullptr);
+        if (item == nullptr) {
+            ++outside;
+            continue;
+        }
+        if (CalendarOf(type, item).third != 2019) ++outside;
+        ReleaseItem(type, item);
+    }
+    return outside;
+}
+
 // Zones 25 hours apart: bounds of one converted in the other put the first
 // day of 2019 on 30 December 2018.
 const char* const FirstZone = "Pacific/Kiritimati"; // +14
@@ -118,14 +135,7 @@ TEST(SystemZoneFile, ReplacedWithinOneSecondEveryDateStaysIn2019) {
             ReleaseItem(4, GetItem(4, nullptr));
             ReplaceFile(zoneFile, *second);
             ReleaseItem(1, GetItem(1, nullptr)); // the first time draw converts its bounds
-            int outside = 0;
-            for (int k = 0; k < 3000; ++k) {
-                const int type = 4 + k % 7;
-                void* item = GetItem(type, nullptr);
-                ASSERT_NE(item, nullptr);
-                if (CalendarOf(type, item).third != 2019) ++outside;
-                ReleaseItem(type, item);
-            }
+            const int outside = DatesOutside2019(3000);
             ASSERT_EQ(outside, 0) << "of 3000 dates drawn after the zone file was replaced, round " << round;
             if (std::time(nullptr) == startedAt) return;
         }
@@ -157,14 +167,7 @@ TEST(SystemZoneFile, ReloadedByTheProgramAndDescribedAsBeforeEveryDateStaysIn201
             ReplaceFile(zoneFile, *second);
             const std::time_t now = std::time(nullptr);
             std::localtime(&now); // the program's own conversion loads the new file
-            int outside = 0;
-            for (int k = 0; k < 3000; ++k) {
-                const int type = 4 + k % 7;
-                void* item = GetItem(type, nullptr);
-                ASSERT_NE(item, nullptr);
-                if (CalendarOf(type, item).third != 2019) ++outside;
-                ReleaseItem(type, item);
-            }
+            const int outside = DatesOutside2019(3000);
             ASSERT_EQ(outside, 0) << "of 3000 dates drawn after the program loaded the new file, round " << round;
             if (std::time(nullptr) == startedAt) return;
         }
