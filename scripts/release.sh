@@ -20,6 +20,7 @@
 #      brindle_<version>_amd64.deb
 #      brindle-<version>-win32.zip              (preset windows-x86)
 #      brindle-<version>-win64.zip              (preset windows-x64)
+#    (the zips built in /usr/src/brindle-<version>, scripts/windows-zip.sh)
 #      SHA256SUMS
 #    The Linux packages are the ones the package stage made and tested, the
 #    arm64 archive the one the linux-targets stage made and tested.
@@ -34,6 +35,7 @@ set -eu
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
 . scripts/release-steps.sh
+. scripts/windows-zip.sh
 
 die() {
   echo "release: $*" >&2
@@ -100,16 +102,12 @@ make_dist() {
     [ -f "$staging/$file" ] || { echo "the stages made no $file"; return 1; }
   done
 
-  # The Windows zips, from the builds the windows stage tested.
-  local target zip
-  for target in windows-x86:win32 windows-x64:win64; do
-    preset=${target%%:*}
-    zip=brindle-$version-${target#*:}.zip
-    configure_and_build "$preset" >/dev/null
-    rm -rf "build/$preset/packages"
-    (umask "$package_umask" && cpack --config "build/$preset/CPackConfig.cmake" -B "build/$preset/packages") >/dev/null ||
-      { echo "cpack could not make $zip"; return 1; }
-    cp "build/$preset/packages/$zip" "$staging/" || { echo "cpack in build/$preset made no $zip"; return 1; }
+  # The Windows zips, built from the commit in their fixed folder.
+  for preset in windows-x86 windows-x64; do
+    make_windows_zip "$preset" "$staging" || return 1
+  done
+  for file in "brindle-$version-win32.zip" "brindle-$version-win64.zip"; do
+    [ -f "$staging/$file" ] || { echo "the Windows builds made no $file"; return 1; }
   done
 
   (cd "$staging" && sha256sum -- * >SHA256SUMS && sha256sum --check --quiet SHA256SUMS) ||
