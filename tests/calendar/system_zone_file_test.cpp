@@ -111,6 +111,31 @@ int DatesOutside2019(int draws) {
     return outside;
 }
 
+// In a fresh process with the system's zone file a private copy and TZ
+// unset, rounds of: the first zone's file in place for a date item, then the
+// second zone's, then afterReplacing, then 3000 dates, none of which may
+// leave 2019. A round counts when it fitted into one second of the wall
+// clock, within which the library has no reason to look at the zone again.
+template <class AfterReplacing>
+void DatesStayIn2019WithinTheSecond(const fs::path& zoneFile, const std::string& first, const std::string& second,
+                                    AfterReplacing afterReplacing) {
+    InFreshProcess("Navy Blue\n", [&] {
+        const MountStep failed = PrivateTmpfsOver(zoneFile.parent_path());
+        ASSERT_TRUE(failed == MountStep::Done) << WhatFailed(failed, zoneFile.parent_path());
+        unsetenv("TZ");
+        for (int round = 0; round < 20; ++round) {
+            ReplaceFile(zoneFile, first);
+            const std::time_t startedAt = StartOfNextSecond();
+            ReleaseItem(4, GetItem(4, nullptr)); // bounds in the first zone
+            ReplaceFile(zoneFile, second);
+            afterReplacing();
+            ASSERT_EQ(DatesOutside2019(3000), 0) << "of 3000 dates drawn after the file was replaced, round " << round;
+            if (std::time(nullptr) == startedAt) return;
+        }
+        GTEST_SKIP() << "no round fitted into one second of the wall clock";
+    });
+}
+
 // Zones 25 hours apart: bounds of one converted in the other put the first
 // day of 2019 on 30 December 2018.
 const char* const FirstZone = "Pacific/Kiritimati"; // +14
@@ -123,23 +148,8 @@ TEST(SystemZoneFile, ReplacedWithinOneSecondEveryDateStaysIn2019) {
     const auto second = ContentOf(fs::path(ZoneDirectory) / SecondZone);
     if (!first || !second) GTEST_SKIP() << "the zone files of " << FirstZone << " and " << SecondZone << " are missing";
 
-    InFreshProcess("Navy Blue\n", [&] {
-        const MountStep failed = PrivateTmpfsOver(zoneFile.parent_path());
-        ASSERT_TRUE(failed == MountStep::Done) << WhatFailed(failed, zoneFile.parent_path());
-        unsetenv("TZ");
-        // Each round within one second of the wall clock, so that the
-        // library loads the system's zone once, at its first call.
-        for (int round = 0; round < 20; ++round) {
-            ReplaceFile(zoneFile, *first);
-            const std::time_t startedAt = StartOfNextSecond();
-            ReleaseItem(4, GetItem(4, nullptr));
-            ReplaceFile(zoneFile, *second);
-            ReleaseItem(1, GetItem(1, nullptr)); // the first time draw converts its bounds
-            const int outside = DatesOutside2019(3000);
-            ASSERT_EQ(outside, 0) << "of 3000 dates drawn after the zone file was replaced, round " << round;
-            if (std::time(nullptr) == startedAt) return;
-        }
-        GTEST_SKIP() << "no round fitted into one second of the wall clock";
+    DatesStayIn2019WithinTheSecond(zoneFile, *first, *second, [] {
+        ReleaseItem(1, GetItem(1, nullptr)); // the first time draw converts its bounds
     });
 }
 
@@ -156,22 +166,9 @@ TEST(SystemZoneFile, ReloadedByTheProgramAndDescribedAsBeforeEveryDateStaysIn201
     const auto second = ContentOf(zones.Path("R/Behind11"));
     ASSERT_TRUE(first && second);
 
-    InFreshProcess("Navy Blue\n", [&] {
-        const MountStep failed = PrivateTmpfsOver(zoneFile.parent_path());
-        ASSERT_TRUE(failed == MountStep::Done) << WhatFailed(failed, zoneFile.parent_path());
-        unsetenv("TZ");
-        for (int round = 0; round < 20; ++round) {
-            ReplaceFile(zoneFile, *first);
-            const std::time_t startedAt = StartOfNextSecond();
-            ReleaseItem(4, GetItem(4, nullptr)); // bounds 14 hours ahead
-            ReplaceFile(zoneFile, *second);
-            const std::time_t now = std::time(nullptr);
-            std::localtime(&now); // the program's own conversion loads the new file
-            const int outside = DatesOutside2019(3000);
-            ASSERT_EQ(outside, 0) << "of 3000 dates drawn after the program loaded the new file, round " << round;
-            if (std::time(nullptr) == startedAt) return;
-        }
-        GTEST_SKIP() << "no round fitted into one second of the wall clock";
+    DatesStayIn2019WithinTheSecond(zoneFile, *first, *second, [] {
+        const std::time_t now = std::time(nullptr);
+        std::localtime(&now); // the program's own conversion loads the new file
     });
 }
 
