@@ -121,11 +121,11 @@ ZoneFileRead ReadZoneFile(ByteSource& file, std::int64_t firstWall, std::int64_t
         if (!file.ReadAt(footerAt, text, length)) return ZoneFileRead::NotZoneFile;
         if (text[0] == '\n') {
             const std::string_view between(reinterpret_cast<const char*>(text) + 1, length - 2);
-            const std::string_view spec = between.substr(0, between.find('\0'));
+            const std::string_view rule = between.substr(0, between.find('\0'));
             if (rest > sizeof text) {
                 footerRead = false;
-            } else if (!spec.empty()) {
-                footer = PosixZone::Read(spec);
+            } else if (!rule.empty()) {
+                footer = PosixZone::Read(rule);
                 footerRead = footer.has_value();
                 if (footer) reach = std::max(reach, footer->Reach());
             }
