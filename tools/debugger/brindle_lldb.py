@@ -68,12 +68,15 @@ def _summary(line):
 item_summary = _summary(view.item_line)
 sub_record_summary = _summary(view.sub_record_line)
 table_summary = _summary(view.table_line)
+_node_record_summary = _summary(view.node_line)
+_node_pointer_summary = _summary(view.node_pointer_line)
 
 
 def node_summary(valobj, internal_dict):
     """A node: its record and letter; through a pointer, which may be all an
     IDE shows of it, also the Id of the first item below it."""
-    return _summary(view.node_pointer_line if _is_pointer(valobj) else view.node_line)(valobj, internal_dict)
+    summary = _node_pointer_summary if _is_pointer(valobj) else _node_record_summary
+    return summary(valobj, internal_dict)
 
 
 def _pointer_value(parent, name, address, pointer_type):
@@ -156,9 +159,13 @@ class NodeChildren(_Children):
 
     def update(self):
         self.children = _record_fields(self.valobj)
-        table = self.valobj.GetTarget().FindFirstType("ItemTable")
         for index, field in enumerate(self.children):
-            if field.GetName() == "Table" and table.IsValid():
+            if field.GetName() != "Table":
+                continue
+            # Looked up only for a node that has a Table: the search covers
+            # every module's debug information.
+            table = self.valobj.GetTarget().FindFirstType("ItemTable")
+            if table.IsValid():
                 self.children[index] = _pointer_value(self.valobj, "Table", field.GetValueAsUnsigned(0),
                                                       table.GetPointerType())
         return False
