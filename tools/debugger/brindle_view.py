@@ -442,9 +442,8 @@ def node_pointer_line(memory, name, address):
 
 def pointee_line(memory, name, address):
     """What a pointer to the record, sub-record, node or table `name` shows
-    of what it points at: null, or that part's line."""
-    if address == 0:
-        return "null"
+    of what it points at (not null: the caller shows a null pointer as
+    null): that part's line."""
     if name in ITEM_RECORDS:
         return item_line(memory, name, address)
     if name in SUB_RECORD_NAMES:
