@@ -64,6 +64,9 @@ struct Description {
     std::vector<StructKindEntry> structKinds;
 };
 
+// A text in double quotes, as the Python and JSON writers give a name.
+inline std::string Quoted(const std::string& text) { return '"' + text + '"'; }
+
 // The description of the headers this program was compiled with.
 Description Describe();
 

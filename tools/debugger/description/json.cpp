@@ -7,8 +7,6 @@
 namespace brindle::description {
 namespace {
 
-std::string Quoted(const std::string& text) { return '"' + text + '"'; }
-
 std::string FieldsOf(const std::vector<Field>& fields) {
     std::ostringstream out;
     out << '[';

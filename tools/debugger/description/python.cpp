@@ -1,14 +1,13 @@
 // The description as the Python tables brindle_records reads: names and
 // field kinds only, since the views lay the records out for the pointer
 // width of whatever program they look at.
+#include <set>
 #include <sstream>
 
 #include "description.h"
 
 namespace brindle::description {
 namespace {
-
-std::string Quoted(const std::string& text) { return '"' + text + '"'; }
 
 std::string FieldsOf(const std::vector<Field>& fields) {
     std::string out = "[";
@@ -52,9 +51,10 @@ std::string PythonTables(const Description& description) {
     // A LetterNode's Items lead to an item chain; a first-level node's
     // member below leads to a LetterNode chain or an ItemTable.
     std::ostringstream below, holds;
+    std::set<std::string> written; // the second levels already in BELOW
     holds << "    \"Items\": None,\n";
     for (const StructKindEntry& e : description.structKinds) {
-        if (e.below.empty() || below.str().find(Quoted(e.second)) != std::string::npos) continue;
+        if (e.below.empty() || !written.insert(e.second).second) continue;
         below << "    " << Quoted(e.second) << ": " << Quoted(e.below) << ",\n";
         holds << "    " << Quoted(e.below) << ": " << Quoted(e.second == "LetterChain" ? "LetterNode" : "ItemTable")
               << ",\n";
