@@ -61,19 +61,19 @@ def breakpoint_line(source):
     raise ValueError("%s marks no line to stop at" % source)
 
 
-def adapter_setup(adapter, modules, configurations, places, expected):
-    """(runtime, executable, DAP type, launch arguments)."""
+def adapter_setup(adapter, modules, configurations, places, expected, program):
+    """(runtime, executable, DAP type, launch arguments); program is the gdb
+    that cdt-gdb-adapter drives, or lldb-vscode itself."""
     if adapter == "cdt-gdb-adapter":
         launch = substituted(configurations["gdb"], places)
-        launch["gdb"] = find_debugger("gdb")
+        launch["gdb"] = program
         launch["arguments"] = expected
         return "node", os.path.join(modules, "cdt-gdb-adapter", "dist", "debugAdapter.js"), "gdb", launch
     launch = substituted(configurations["lldb-vscode"], places)
     launch["args"] = [expected]
-    executable = shutil.which("lldb-vscode-14") or shutil.which("lldb-vscode")
     # The client starts runtime with executable as its one argument: env
     # starts the adapter with the environment lldb needs.
-    return "env", executable, "lldb-vscode", launch
+    return "env", program, "lldb-vscode", launch
 
 
 def main():
@@ -88,8 +88,10 @@ def main():
         print("node or %s is not installed in %s (scripts/check/unit.sh installs them): not tried" % (adapter, adapters))
         return SKIP
     debugger = "gdb" if adapter == "cdt-gdb-adapter" else "lldb"
-    if find_debugger(debugger) is None or (debugger == "lldb" and not (shutil.which("lldb-vscode-14") or
-                                                                         shutil.which("lldb-vscode"))):
+    debugger_path = find_debugger(debugger)
+    # lldb-vscode, or Debian's lldb-vscode-14 where there is no plain one.
+    program = debugger_path if debugger == "gdb" else find_debugger("lldb-vscode")
+    if debugger_path is None or program is None:
         print("%s is not installed: %s is not tried" % (debugger, adapter))
         return SKIP
     with tempfile.TemporaryDirectory() as work:
@@ -97,8 +99,8 @@ def main():
         # afresh in every run.
         expected = os.path.join(work, "expected.txt")
         runtime, executable, dap_type, launch = adapter_setup(
-            adapter, modules, launch_configurations(docs), places_for(subject, views), expected)
-        environment = debugger_environment(debugger, find_debugger(debugger))
+            adapter, modules, launch_configurations(docs), places_for(subject, views), expected, program)
+        environment = debugger_environment(debugger, debugger_path)
         # Neither the user's ~/.gdbinit nor ~/.lldbinit, nor a debuginfod server.
         environment["HOME"] = work
         environment.pop("DEBUGINFOD_URLS", None)
