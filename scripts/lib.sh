@@ -96,9 +96,53 @@ source_date() {
     find . -path ./build -prune -o -type f -printf '%T@\n' | sort -n | tail -1 | cut -d. -f1
 }
 
+# export_source_date: SOURCE_DATE_EPOCH, unless it is set already, as
+# source_date gives it, for every build of the packages this run makes.
+export_source_date() {
+  SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(source_date)}
+  export SOURCE_DATE_EPOCH
+}
+
 # configure_and_build PRESET: configures and builds a CMake preset.
 configure_and_build() {
   cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j "$(job_count)"
+}
+
+# test_preset PRESET [ide]: builds PRESET and runs its tests; with ide, for a
+# build whose programs run here, after installing the IDE tests' adapters.
+test_preset() {
+  configure_and_build "$1"
+  if [ "${2:-}" = ide ]; then
+    ensure_ide_adapters "build/$1" || echo "the IDE adapters are missing: their tests report themselves skipped"
+  fi
+  ctest --preset "$1" -j "$(job_count)"
+}
+
+# copy_source DEST UMASK: this tree's files, without the build, out and dist
+# folders and git's, copied into the folder DEST, which must exist: written
+# under UMASK and owned by whoever runs this.
+copy_source() {
+  tar -c --exclude=./build --exclude=./.git --exclude=./out --exclude=./dist . |
+    (umask "$2" && tar -x --no-same-owner --no-same-permissions -C "$1")
+}
+
+# same_files HERE ELSEWHERE: fails, saying why, unless the folder ELSEWHERE
+# holds the same files as the folder HERE, byte for byte, and HERE holds
+# one at least. Files in their subfolders are not compared.
+same_files() {
+  local here=$1 elsewhere=$2 listing file
+  listing=$(cd "$here" && find . -maxdepth 1 -type f | sort)
+  [ -n "$listing" ] || { echo "$here holds no file"; return 1; }
+  [ "$listing" = "$(cd "$elsewhere" && find . -maxdepth 1 -type f | sort)" ] || {
+    echo "$elsewhere holds other files than $here: $(ls "$elsewhere")"
+    return 1
+  }
+  while IFS= read -r file; do
+    cmp -s "$here/$file" "$elsewhere/$file" || {
+      echo "${file#./} differs when built in another folder"
+      return 1
+    }
+  done <<<"$listing"
 }
 
 # CPack gives the folders it makes and the members of a .deb the modes the
@@ -112,32 +156,20 @@ package_umask=022
 # byte for byte, as here. Both builds must run with the same
 # SOURCE_DATE_EPOCH.
 check_packages_reproduced() {
-  local work=$1 copy=$1/elsewhere/brindle-source preset listing file
+  local work=$1 copy=$1/elsewhere/brindle-source preset
   shift
   [ -n "${SOURCE_DATE_EPOCH:-}" ] || { echo "SOURCE_DATE_EPOCH is not set"; return 1; }
   rm -rf "$copy"
   mkdir -p "$copy"
-  tar -c --exclude=./build --exclude=./.git --exclude=./out --exclude=./dist . |
-    (umask 027 && tar -x --no-same-permissions -C "$copy")
+  copy_source "$copy" 027
   for preset in "$@"; do
     (cd "$copy" && umask 027 && configure_and_build "$preset" && umask "$package_umask" && cpack --preset "$preset") \
       >"$work/elsewhere-$preset.log" 2>&1 || {
       echo "building $preset elsewhere failed: $(tail -20 "$work/elsewhere-$preset.log")"
       return 1
     }
-    listing=$(cd "build/$preset/packages" && find . -maxdepth 1 -type f | sort)
-    [ -n "$listing" ] || { echo "build/$preset/packages holds no package"; return 1; }
-    [ "$listing" = "$(cd "$copy/build/$preset/packages" && find . -maxdepth 1 -type f | sort)" ] || {
-      echo "$preset made other packages elsewhere: $(ls "$copy/build/$preset/packages")"
-      return 1
-    }
-    while IFS= read -r file; do
-      cmp -s "build/$preset/packages/$file" "$copy/build/$preset/packages/$file" || {
-        echo "${file#./} differs when built in another folder"
-        return 1
-      }
-    done <<<"$listing"
-    echo "$preset: $(echo "$listing" | wc -l) packages, the same bytes when built in another folder"
+    same_files "build/$preset/packages" "$copy/build/$preset/packages" || return 1
+    echo "$preset: $(find "build/$preset/packages" -maxdepth 1 -type f | wc -l) packages, the same bytes when built in another folder"
   done
   rm -rf "$copy"
 }

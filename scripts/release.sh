@@ -20,10 +20,12 @@
 #      brindle_<version>_amd64.deb
 #      brindle-<version>-win32.zip              (preset windows-x86)
 #      brindle-<version>-win64.zip              (preset windows-x64)
-#    (the zips built in /usr/src/brindle-<version>, scripts/windows-zip.sh)
 #      SHA256SUMS
 #    The Linux packages are the ones the package stage made and tested, the
-#    arm64 archive the one the linux-targets stage made and tested.
+#    arm64 archive the one the linux-targets stage made and tested, the zips
+#    the ones the windows stage built in /usr/src/brindle-<version>
+#    (scripts/windows-zip.sh) and checked. Building them there takes root,
+#    and so does this.
 # 4. Tags the release commit vVERSION.
 # 5. Commits the tree's next pre-release: x.(y+1).0~dev (after a patch
 #    release x.y.(z+1)~dev).
@@ -35,12 +37,15 @@ set -eu
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
 . scripts/release-steps.sh
-. scripts/windows-zip.sh
 
 die() {
   echo "release: $*" >&2
   exit 1
 }
+
+# The windows stage builds the zips in a folder under /usr/src, and as
+# anyone else it would leave them out.
+[ "$(id -u)" = 0 ] || die "run this as root: the Windows zips are built in a folder under /usr/src"
 
 # Everything shipped must come from the commit: no changed or untracked file
 # may slip into a build (install rules take whole directories).
@@ -102,12 +107,11 @@ make_dist() {
     [ -f "$staging/$file" ] || { echo "the stages made no $file"; return 1; }
   done
 
-  # The Windows zips, built from the commit in their fixed folder.
-  for preset in windows-x86 windows-x64; do
-    make_windows_zip "$preset" "$staging" || return 1
-  done
+  # The Windows zips, as the windows stage built them from the commit in
+  # their fixed folder and checked them.
   for file in "brindle-$version-win32.zip" "brindle-$version-win64.zip"; do
-    [ -f "$staging/$file" ] || { echo "the Windows builds made no $file"; return 1; }
+    [ -f "build/windows-zips/here/$file" ] || { echo "the windows stage made no $file"; return 1; }
+    cp "build/windows-zips/here/$file" "$staging/"
   done
 
   (cd "$staging" && sha256sum -- * >SHA256SUMS && sha256sum --check --quiet SHA256SUMS) ||

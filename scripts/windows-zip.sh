@@ -1,7 +1,8 @@
 # shellcheck shell=bash
-# The Windows zips as a release ships them, shared by scripts/release.sh and
-# the windows stage, which checks that they come out the same twice. Needs
-# scripts/lib.sh and scripts/release-steps.sh, and root.
+# The Windows zips as a release ships them, built by the windows stage, which
+# checks that they come out the same twice and leaves the first ones in
+# build/windows-zips/here/ for scripts/release.sh. Needs scripts/lib.sh and
+# scripts/release-steps.sh, and root.
 #
 # A zip is built from this tree's files copied to a folder of a fixed path,
 # /usr/src/brindle-x.y.z, the path the debug information names anyway:
@@ -27,8 +28,7 @@ make_windows_zip() {
   rm -rf "$folder"
   mkdir -p "$folder" || return 1
   : >"$folder/$windows_zip_mark"
-  tar -c --exclude=./build --exclude=./.git --exclude=./out --exclude=./dist . |
-    (umask "$package_umask" && tar -x --no-same-owner --no-same-permissions -C "$folder") || return 1
+  copy_source "$folder" "$package_umask" || return 1
   (
     cd "$folder" &&
       umask "$package_umask" &&

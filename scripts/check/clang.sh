@@ -17,12 +17,8 @@ ensure_packages gdb gdb || echo "gdb missing: the debugger views' gdb test repor
 ensure_packages lldb lldb || echo "lldb missing: the debugger views' lldb test reports itself skipped"
 
 echo "Clang: the default build"
-configure_and_build clang
-ensure_ide_adapters build/clang || echo "the IDE adapters are missing: their tests report themselves skipped"
-ctest --preset clang -j "$(job_count)"
+test_preset clang ide
 
 echo "Clang: the sanitize build"
 export_sanitizer_options
-configure_and_build clang-sanitize
-ensure_ide_adapters build/clang-sanitize || echo "the IDE adapters are missing: their tests report themselves skipped"
-ctest --preset clang-sanitize -j "$(job_count)"
+test_preset clang-sanitize ide

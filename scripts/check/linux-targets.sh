@@ -40,16 +40,6 @@ ensure_packages file file || fail "file (package file), which tells the archive'
 ensure_packages gdb gdb || echo "gdb missing: the 32-bit debugger views' gdb test reports itself skipped"
 ensure_packages lldb lldb || echo "lldb missing: the 32-bit debugger views' lldb test reports itself skipped"
 
-# test_preset PRESET [ide]: builds PRESET and runs its tests; with ide, for a
-# build whose programs run here, after installing the IDE tests' adapters.
-test_preset() {
-  configure_and_build "$1"
-  if [ "${2:-}" = ide ]; then
-    ensure_ide_adapters "build/$1" || echo "the IDE adapters are missing: their tests report themselves skipped"
-  fi
-  ctest --preset "$1" -j "$(job_count)"
-}
-
 echo "32-bit x86 Linux"
 gcc_major=$(g++ -dumpversion | cut -d. -f1)
 i686_packages=(libc6-dev-i386 "lib32stdc++-$gcc_major-dev" "lib32gcc-$gcc_major-dev")
@@ -67,8 +57,7 @@ if ensure_packages aarch64-linux-gnu-g++ g++-aarch64-linux-gnu &&
   echo "64-bit Arm Linux: the archive, unpacked, moved elsewhere and used there"
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
-  SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(source_date)}
-  export SOURCE_DATE_EPOCH
+  export_source_date
   configure_and_build package-linux-arm64 >"$work/build.log" 2>&1 || fail "building package-linux-arm64 failed: $(cat "$work/build.log")"
   rm -rf build/package-linux-arm64/packages
   (umask "$package_umask" && cpack --preset package-linux-arm64) >"$work/cpack.log" 2>&1 || fail "cpack failed: $(cat "$work/cpack.log")"

@@ -52,8 +52,7 @@ ensure_packages lldb lldb || echo "lldb missing: its packaged views are not trie
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The packages' file dates: the commit's, for every build of it.
-SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(source_date)}
-export SOURCE_DATE_EPOCH
+export_source_date
 
 # make_packages PRESET: builds the preset and makes its packages afresh.
 make_packages() {

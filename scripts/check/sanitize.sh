@@ -9,6 +9,4 @@ ensure_packages python3 python3 || echo "python3 missing: the viewer checks repo
 ensure_packages gdb gdb || echo "gdb missing: the debugger views' gdb test reports itself skipped"
 ensure_packages lldb lldb || echo "lldb missing: the debugger views' lldb test reports itself skipped"
 export_sanitizer_options
-configure_and_build sanitize
-ensure_ide_adapters build/sanitize || echo "the IDE adapters are missing: their tests report themselves skipped"
-ctest --preset sanitize -j "$(job_count)"
+test_preset sanitize ide

@@ -9,6 +9,4 @@ ensure_packages dot graphviz || echo "graphviz missing: the rendering check repo
 ensure_packages python3 python3 || echo "python3 missing: the viewer checks report themselves skipped"
 ensure_packages gdb gdb || echo "gdb missing: the debugger views' gdb test reports itself skipped"
 ensure_packages lldb lldb || echo "lldb missing: the debugger views' lldb test reports itself skipped"
-configure_and_build default
-ensure_ide_adapters build/default || echo "the IDE adapters are missing: their tests report themselves skipped"
-ctest --preset default -j "$(job_count)"
+test_preset default ide

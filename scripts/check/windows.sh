@@ -116,32 +116,28 @@ for preset in "${presets[@]}"; do
   ctest --test-dir "build/$preset" --output-on-failure --no-tests=error -j "$(job_count)" || status=1
 done
 
-# The zips as a release makes them, twice: from this tree, and from a copy of
-# it in another folder whose files were written under another umask; every
-# byte the same. They are built in a folder of a fixed path under /usr/src,
-# which takes root.
+# The zips a release ships, twice: from this tree, and from a copy of it in
+# another folder whose files were written under another umask; every byte
+# the same. scripts/release.sh takes the first ones, from build/windows-zips/here/.
+# They are built in a folder of a fixed path under /usr/src, which takes
+# root.
 if [ "$(id -u)" = 0 ]; then
   . scripts/release-steps.sh
   . scripts/windows-zip.sh
-  SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(source_date)}
-  export SOURCE_DATE_EPOCH
+  export_source_date
   zips=$PWD/build/windows-zips
   rm -rf "$zips"
   mkdir -p "$zips/here" "$zips/elsewhere" "$zips/copy"
-  tar -c --exclude=./build --exclude=./.git --exclude=./out --exclude=./dist . |
-    (umask 027 && tar -x --no-same-permissions -C "$zips/copy")
+  copy_source "$zips/copy" 027
   for preset in "${presets[@]}"; do
     make_windows_zip "$preset" "$zips/here" && (cd "$zips/copy" && make_windows_zip "$preset" "$zips/elsewhere") ||
       status=1
   done
-  for zip in "$zips/here/"*.zip; do
-    if cmp -s "$zip" "$zips/elsewhere/${zip##*/}"; then
-      echo "${zip##*/}: the same bytes when built from another folder"
-    else
-      echo "${zip##*/} differs when built from another folder"
-      status=1
-    fi
-  done
+  if same_files "$zips/here" "$zips/elsewhere"; then
+    echo "$(cd "$zips/here" && echo *.zip): the same bytes when built from another folder"
+  else
+    status=1
+  fi
   rm -rf "$zips/copy"
 else
   echo "the zips are not built twice: their build folder, under /usr/src, takes root"
