@@ -1,6 +1,5 @@
 #include "ratio_reporter.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +7,7 @@
 
 #include "brindle/item_types.hpp"
 #include "brindle/struct_kinds.hpp"
+#include "median.h"
 #include "names.h"
 #include "previous_release.h"
 
@@ -66,12 +66,6 @@ std::string StructTableHeader() {
         rule += "---|";
     }
     return names + "\n" + rule + "\n";
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 double CounterOr(const benchmark::UserCounters& counters, const char* name, double fallback) {
