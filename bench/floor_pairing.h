@@ -14,6 +14,7 @@
 #include "fixtures.h"
 #include "floor.h"
 #include "limit.h"
+#include "median.h"
 #include "names.h"
 
 namespace brindle::bench {
@@ -98,12 +99,6 @@ public:
     }
 
 private:
-    static double Median(std::vector<double> values) {
-        const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-        std::nth_element(values.begin(), middle, values.end());
-        return *middle;
-    }
-
     template <class Calls>
     static double PausedSeconds(benchmark::State& state, Calls&& calls) {
         state.PauseTiming();

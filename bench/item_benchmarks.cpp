@@ -5,7 +5,9 @@
 // in stretches of ItemsTimedTogether items at least.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 
@@ -134,21 +136,15 @@ void Struct(benchmark::State& state, Fixtures& fixtures, int count) {
     Paired<ItemT>(state, fixtures, std::move(limit), count, calls, previous, smaller, smallerCount);
 }
 
+// Whether type is one of list.
+template <std::size_t N>
+bool Contains(const int (&list)[N], int type) {
+    return std::find(std::begin(list), std::end(list), type) != std::end(list);
+}
+
 } // namespace
 
 void RegisterItemBenchmarks(Fixtures& fixtures, const RunLength& length) {
-    const auto isStructType = [](int itemType) {
-        for (const int structType : StructItemTypes) {
-            if (structType == itemType) return true;
-        }
-        return false;
-    };
-    const auto isStepType = [](int itemType) {
-        for (const int stepType : StepItemTypes) {
-            if (stepType == itemType) return true;
-        }
-        return false;
-    };
     for (int itemType = FirstItemType; itemType <= LastItemType; ++itemType) {
         VisitItemType(itemType, [&](auto tag) {
             using ItemT = typename decltype(tag)::type;
@@ -157,11 +153,11 @@ void RegisterItemBenchmarks(Fixtures& fixtures, const RunLength& length) {
             benchmark::RegisterBenchmark(LimitName(itemType).c_str(), Reference<LimitBuilder<ItemT>>,
                                          std::cref(fixtures));
             benchmark::RegisterBenchmark(GetItemName(itemType).c_str(), Item<ItemT>, std::ref(fixtures));
-            if (!isStructType(itemType)) return;
+            if (!Contains(StructItemTypes, itemType)) return;
             for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
                 for (const int count : StructCounts) {
                     if (count < length.shortestStructure) continue;
-                    if (count == StepAbove && !isStepType(itemType)) continue;
+                    if (count == StepAbove && !Contains(StepItemTypes, itemType)) continue;
                     VisitStructKind(kind, [&](auto entry) {
                         benchmark::RegisterBenchmark(StructName(kind, itemType, count).c_str(),
                                                      Struct<decltype(entry)::Number, ItemT>, std::ref(fixtures), count);

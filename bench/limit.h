@@ -18,6 +18,7 @@
 // the two sides then differ in how their items are made only.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <random>
@@ -45,8 +46,10 @@ public:
     using NameEngine = lib::BlockMt19937;
     using CodeEngine = lib::BlockMt19937;
 
-    // perCall: how many draws a call makes, whose seeds are read together.
-    explicit LimitSeconds(std::size_t perCall = 1) : perCall_(perCall), next_(perCall) {
+    // perCall: how many draws a call makes, whose seeds are read together,
+    // at most SideBySideLanes at a time as the library reads them.
+    explicit LimitSeconds(std::size_t perCall = 1)
+        : perCall_(std::clamp<std::size_t>(perCall, 1, lib::SideBySideLanes)), next_(perCall_) {
         auto [first, last] = floor_parts::Bounds<ItemT>();
         from_ = static_cast<std::int32_t>(std::mktime(&first));
         to_ = static_cast<std::int32_t>(std::mktime(&last));

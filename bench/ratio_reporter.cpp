@@ -1,6 +1,5 @@
 #include "ratio_reporter.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +7,7 @@
 
 #include "brindle/item_types.hpp"
 #include "brindle/struct_kinds.hpp"
+#include "median.h"
 #include "names.h"
 #include "previous_release.h"
 
@@ -68,11 +68,23 @@ std::string StructTableHeader() {
     return names + "\n" + rule + "\n";
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
+// The geometric mean of the ratios added, none where none was.
+class GeometricMean {
+public:
+    void Add(std::optional<double> ratio) {
+        if (!ratio) return;
+        logSum_ += std::log(*ratio);
+        ++count_;
+    }
+    std::optional<double> Value() const {
+        if (count_ == 0) return std::nullopt;
+        return std::exp(logSum_ / count_);
+    }
+
+private:
+    double logSum_ = 0;
+    int count_ = 0;
+};
 
 double CounterOr(const benchmark::UserCounters& counters, const char* name, double fallback) {
     const auto found = counters.find(name);
@@ -176,6 +188,11 @@ std::string RatioReporter::Judged(std::optional<double> ratio, double target) {
     return Fixed(*ratio, decimals) + " MISSED";
 }
 
+std::string RatioReporter::JudgedOrPlain(std::optional<double> ratio, double target) {
+    if (target > 0) return Judged(ratio, target);
+    return ratio ? Fixed(*ratio, 3) : "-";
+}
+
 void RatioReporter::PrintStructureTable(std::ostream& out, const std::string& title, Reference reference,
                                         double target) {
     out << "\n" << title << " (target <= " << Fixed(target, 2) << "):\n\n" << StructTableHeader();
@@ -206,11 +223,8 @@ void RatioReporter::PrintStructureRatios(std::ostream& out) {
     }
 
     out << "\nCost per item of a structure of " << StepAbove << " items / of structures of " << StepBelow
-        << " items built beside it (target <= " << Fixed(StepTarget, 2) << "):\n\n| item type |";
-    for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) out << " GetStruct" << kind << " |";
-    out << "\n|---|";
-    for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) out << "---|";
-    out << "\n";
+        << " items built beside it (target <= " << Fixed(StepTarget, 2) << "):\n\n"
+        << StructTableHeader();
     for (const int type : StepItemTypes) {
         out << "| " << type;
         for (int kind = FirstStructKind; kind <= LastStructKind; ++kind)
@@ -221,22 +235,17 @@ void RatioReporter::PrintStructureRatios(std::ostream& out) {
 
 std::optional<double> RatioReporter::PrintVersusPreviousTable(std::ostream& out, int count, double target) {
     out << StructTableHeader();
-    double logSum = 0;
-    int measured = 0;
+    GeometricMean mean;
     for (const int type : StructItemTypes) {
         out << "| " << type;
         for (int kind = FirstStructKind; kind <= LastStructKind; ++kind) {
             const auto ratio = VersusPrevious(StructName(kind, type, count));
-            if (ratio) {
-                logSum += std::log(*ratio);
-                ++measured;
-            }
-            out << " | " << (target > 0 ? Judged(ratio, target) : ratio ? Fixed(*ratio, 3) : "-");
+            mean.Add(ratio);
+            out << " | " << JudgedOrPlain(ratio, target);
         }
         out << " |\n";
     }
-    if (measured == 0) return std::nullopt;
-    return std::exp(logSum / measured);
+    return mean.Value();
 }
 
 void RatioReporter::PrintPreviousRatios(std::ostream& out) {
@@ -261,9 +270,7 @@ void RatioReporter::PrintPreviousRatios(std::ostream& out) {
     if (!other) out << " (target <= " << Fixed(SmallStructToPreviousMeanTarget, 2) << " their geometric mean)";
     out << ":\n\n";
     const auto smallMean = PrintVersusPreviousTable(out, 10, 0);
-    out << "\nGeometric mean: "
-        << (other ? (smallMean ? Fixed(*smallMean, 3) : "-") : Judged(smallMean, SmallStructToPreviousMeanTarget))
-        << "\n";
+    out << "\nGeometric mean: " << JudgedOrPlain(smallMean, other ? 0 : SmallStructToPreviousMeanTarget) << "\n";
 
     out << "\nGetItem / " << (other ? "the other build's" : "the previous release's") << " GetItem beside it (target";
     if (itemEach > 0) out << " <= " << Fixed(itemEach, 2) << " each,";
@@ -272,18 +279,13 @@ void RatioReporter::PrintPreviousRatios(std::ostream& out) {
     out << "\n|---|";
     for (int type = FirstItemType; type <= LastItemType; ++type) out << "---|";
     out << "\n|";
-    double logSum = 0;
-    int measured = 0;
+    GeometricMean itemRatios;
     for (int type = FirstItemType; type <= LastItemType; ++type) {
         const auto ratio = VersusPrevious(GetItemName(type));
-        if (ratio) {
-            logSum += std::log(*ratio);
-            ++measured;
-        }
-        out << ' ' << (itemEach > 0 ? Judged(ratio, itemEach) : ratio ? Fixed(*ratio, 3) : "-") << " |";
+        itemRatios.Add(ratio);
+        out << ' ' << JudgedOrPlain(ratio, itemEach) << " |";
     }
-    out << "\n\nGeometric mean: "
-        << Judged(measured > 0 ? std::optional<double>(std::exp(logSum / measured)) : std::nullopt, itemMean) << "\n";
+    out << "\n\nGeometric mean: " << Judged(itemRatios.Value(), itemMean) << "\n";
 }
 
 void RatioReporter::PrintPoolRatios(std::ostream& out) {

@@ -63,6 +63,9 @@ private:
 
     // A ratio as a table cell, counted against its target.
     std::string Judged(std::optional<double> ratio, double target);
+    // Judged where there is a target (positive), else plain with three
+    // decimals; "-" for no ratio.
+    std::string JudgedOrPlain(std::optional<double> ratio, double target);
 
     std::map<std::string, Measured> measured_;
     int met_ = 0;

@@ -25,6 +25,7 @@
 #include "support/calendar_fields.h"
 #include "support/compiled_zones.h"
 #include "support/fresh_process.h"
+#include "support/replaced_files.h"
 #include "zone_scope.h"
 
 namespace brindle::testing {
@@ -46,6 +47,16 @@ private:
 };
 
 int SecondOfDay(const CalendarFields& time) { return time.first * 3600 + time.second * 60 + time.third; }
+
+// Replaces the file zone, which TZ names, by a copy of the compiled zone by,
+// and has the C library load another zone, so that it reads the new file
+// when it next loads the zone TZ names.
+void ReplaceZoneFile(const fs::path& zone, const std::string& by) {
+    ReplaceFile(zone, ContentOf(by).value());
+    setenv("TZ", "UTC", 1);
+    tzset();
+    setenv("TZ", zone.c_str(), 1);
+}
 
 class ZicZones : public ::testing::Test {
 protected:
@@ -182,13 +193,6 @@ TEST_F(ZicZones, AReplacedZoneFileIsFollowedOnceTheCLibraryReadsIt) {
     const std::string before = zones.Path("R/Before"), after = zones.Path("R/After");
     InFreshProcess("Navy Blue\n", [&] {
         const fs::path zone = fs::current_path() / "zone";
-        const auto replace = [&zone](const std::string& by) {
-            fs::copy_file(by, zone.string() + ".new", fs::copy_options::overwrite_existing);
-            fs::rename(zone.string() + ".new", zone); // a new file, as a package update makes
-            setenv("TZ", "UTC", 1);
-            tzset();
-            setenv("TZ", zone.c_str(), 1);
-        };
         // How many of count items of type carry what the zone after cannot
         // show: a date outside 2019, a time in the hour it skips.
         const auto draw = [](int type, int count) {
@@ -202,13 +206,13 @@ TEST_F(ZicZones, AReplacedZoneFileIsFollowedOnceTheCLibraryReadsIt) {
             }
             return wrong;
         };
-        replace(before);
+        ReplaceZoneFile(zone, before);
         EXPECT_EQ(draw(5, 100), 0);
-        replace(after);
+        ReplaceZoneFile(zone, after);
         EXPECT_EQ(draw(5, 3000), 0) << "dates outside 2019, no table";
-        replace(before);
+        ReplaceZoneFile(zone, before);
         EXPECT_GT(draw(3, 40000), 0) << "times of every hour, the table made";
-        replace(after);
+        ReplaceZoneFile(zone, after);
         EXPECT_EQ(draw(3, 3000), 0) << "times in the skipped hour, after the table";
         EXPECT_EQ(draw(5, 3000), 0) << "dates outside 2019, after the table";
     });
@@ -224,19 +228,13 @@ TEST_F(ZicZones, AReplacedZoneFileIsFollowedWithinASecondWhateverTheProgramLoads
     InFreshProcess("Navy Blue\n", [&] {
         const fs::path zone = fs::current_path() / "zone";
         const auto replace = [&zone](const std::string& by) {
-            fs::copy_file(by, zone.string() + ".new", fs::copy_options::overwrite_existing);
-            fs::rename(zone.string() + ".new", zone);
-            setenv("TZ", "UTC", 1);
-            tzset();
-            setenv("TZ", zone.c_str(), 1);
+            ReplaceZoneFile(zone, by);
             tzset();
         };
         replace(before);
         for (int k = 0; k < 40000; ++k) ReleaseItem(3, GetItem(3, nullptr)); // the table is made
         replace(after);
-        const std::time_t replacedAt = std::time(nullptr);
-        while (std::time(nullptr) == replacedAt) {
-        }
+        StartOfNextSecond();
         int skipped = 0;
         for (int k = 0; k < 3000; ++k) {
             void* item = GetItem(3, nullptr);

@@ -13,8 +13,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -23,6 +21,7 @@
 #include "support/calendar_fields.h"
 #include "support/compiled_zones.h"
 #include "support/fresh_process.h"
+#include "support/replaced_files.h"
 
 namespace brindle::testing {
 namespace {
@@ -31,12 +30,6 @@ namespace fs = std::filesystem;
 
 const char* const ZoneDirectory = "/usr/share/zoneinfo";
 const char* const SystemZoneLink = "/etc/localtime";
-
-std::optional<std::string> ContentOf(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 // The steps that give this process mounts of its own with an empty tmpfs
 // over a directory, in their order; Done when all succeeded.
@@ -76,22 +69,6 @@ std::optional<std::string> WhyNoPrivateZoneFile(const fs::path& zoneFile) {
     const auto failed = static_cast<MountStep>(WEXITSTATUS(status));
     if (failed != MountStep::Done) return WhatFailed(failed, zoneFile.parent_path());
     return std::nullopt;
-}
-
-// Replaces the file at path by a new one (a new inode), as a package update
-// does, so that the C library sees a changed file.
-void ReplaceFile(const fs::path& path, const std::string& content) {
-    const fs::path fresh = path.string() + ".new";
-    std::ofstream(fresh, std::ios::binary) << content;
-    fs::rename(fresh, path);
-}
-
-// Spins until the wall clock enters a new second and returns it.
-std::time_t StartOfNextSecond() {
-    const std::time_t now = std::time(nullptr);
-    std::time_t next = now;
-    while (next == now) next = std::time(nullptr);
-    return next;
 }
 
 // Draws dates of every date item type in turn and counts those outside 2019,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -181,7 +182,8 @@ TEST(CheckItem, NamesTheFirstBrokenRule) {
 }
 
 // A block that ends where the memory after it is not mapped: a read past
-// it crashes the check, with or without AddressSanitizer.
+// it crashes the check, with or without AddressSanitizer. get() is null
+// where no such block could be made.
 class GuardedBlock {
 public:
     explicit GuardedBlock(const std::string& characters) {
@@ -190,7 +192,7 @@ public:
         if (pages == MAP_FAILED) return;
         pages_ = static_cast<char*>(pages);
         size_ = 2 * page;
-        mprotect(pages_ + page, page, PROT_NONE);
+        if (mprotect(pages_ + page, page, PROT_NONE) != 0) return; // no guard page: no block
         text_ = pages_ + page - characters.size();
         std::copy(characters.begin(), characters.end(), text_);
     }
@@ -216,7 +218,8 @@ TEST(CheckItem, ReadsNoTextPastTheLibrarysBlock) {
     const GuardedBlock may("Mayx");         // "May"
     const GuardedBlock june("Junes");       // "June"
     const GuardedBlock september("Septembers");
-    ASSERT_NE(clock.get(), nullptr);
+    for (const GuardedBlock* block : {&clock, &date, &may, &june, &september})
+        ASSERT_NE(block->get(), nullptr) << "no block with a guard page after it";
     NameDate owned{1, september.get(), 2019};
     const std::string names = " \"January\" ... \"December\"";
     ExpectCases({

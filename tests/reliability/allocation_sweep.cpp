@@ -5,13 +5,6 @@
 #include "failing_allocator.h"
 
 namespace brindle::testing {
-namespace {
-
-// Far more allocations than any call here makes: reaching it means a call
-// keeps allocating without end.
-constexpr std::size_t MaxAllocationsOfOneCall = 100000;
-
-} // namespace
 
 FailedRun RunFailingAllocation(std::size_t n, const std::function<void*()>& call) {
     FailedRun run{};

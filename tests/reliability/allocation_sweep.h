@@ -20,6 +20,10 @@ struct FailedRun {
 
 inline constexpr std::size_t NoFailure = 0;
 
+// Far more allocations than any call here makes: reaching it means a call
+// keeps allocating without end.
+inline constexpr std::size_t MaxAllocationsOfOneCall = 100000;
+
 // Only the allocations the call itself makes are counted, not those of the
 // capture around it.
 FailedRun RunFailingAllocation(std::size_t n, const std::function<void*()>& call);

@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "allocation_sweep.h"
 #include "brindle/replay.hpp"
 #include "failing_allocator.h"
 
@@ -66,7 +67,8 @@ std::string ToJson(const Replayed& replayed) {
 TEST(ReplayAllocationFailure, LeavesNothingBehindAtAnyAllocation) {
     for (const char* text : Texts) {
         std::size_t failures = 0;
-        for (std::size_t n = 1;; ++n) {
+        bool ranToItsEnd = false;
+        for (std::size_t n = 1; n <= MaxAllocationsOfOneCall; ++n) {
             const std::ptrdiff_t live = LiveAllocations();
             FailAllocation(n);
             bool threw = false;
@@ -82,12 +84,14 @@ TEST(ReplayAllocationFailure, LeavesNothingBehindAtAnyAllocation) {
                 EXPECT_EQ(ToJson(replayed), text);
                 ReleaseReplayed(replayed);
                 EXPECT_EQ(LiveAllocations(), live);
+                ranToItsEnd = true;
                 break;
             }
             EXPECT_TRUE(threw) << "allocation " << n;
             EXPECT_EQ(LiveAllocations(), live) << "allocation " << n;
             ++failures;
         }
+        EXPECT_TRUE(ranToItsEnd) << "FromJson made more than " << MaxAllocationsOfOneCall << " allocations";
         EXPECT_GT(failures, 5U); // the sweep went through the rebuild
     }
 }

@@ -107,12 +107,14 @@ function(first_return out address)
     math(EXPR stop "${address} + 0x400" OUTPUT_FORMAT HEXADECIMAL)
     execute_process(COMMAND ${OBJDUMP} -d --start-address=${address} --stop-address=${stop} ${LIBRARY}
       OUTPUT_VARIABLE code)
-    string(REGEX MATCH "\t(ret[^\n]*|jmp +0x[0-9a-f]+)\n" instruction "${code}")
+    # objdump writes a jump's target as "0x22a171370" in a DLL without
+    # symbols and as "22a171370 <name>" in one with them.
+    string(REGEX MATCH "\t(ret[^\n]*|jmp +(0x)?[0-9a-f]+( <[^>]*>)?)\n" instruction "${code}")
     string(STRIP "${instruction}" instruction)
-    if(NOT instruction MATCHES "^jmp +(0x[0-9a-f]+)$")
+    if(NOT instruction MATCHES "^jmp +(0x)?([0-9a-f]+)( <[^>]*>)?$")
       break()
     endif()
-    set(address ${CMAKE_MATCH_1})
+    set(address 0x${CMAKE_MATCH_2})
   endforeach()
   set(${out} "${instruction}" PARENT_SCOPE)
 endfunction()
