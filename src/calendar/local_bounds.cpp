@@ -9,8 +9,6 @@ LocalBounds::Seconds LocalBounds::Convert(const std::tm& first, const std::tm& l
     zone_ = mayLoad_ ? zone.BeforeLoadingConversion() : zone.Key();
     seconds_ = convert_(first, last, zone);
     valid_ = true;
-    first_ = first;
-    last_ = last;
     return seconds_;
 }
 

@@ -21,15 +21,6 @@ public:
     // (mktime can).
     LocalBounds(Conversion convert, bool mayLoad) : convert_(convert), mayLoad_(mayLoad) {}
 
-    // first and last converted in the zone the C library holds, kept while
-    // zone's key and the wall-clock times stay the same.
-    Seconds Between(const std::tm& first, const std::tm& last, LocalZone& zone) {
-        if (valid_ && zone_ == zone.Key() && SameWallClock(first, first_) && SameWallClock(last, last_))
-            return seconds_;
-        span_.reset();
-        return Convert(first, last, zone);
-    }
-
     // The days a draw's two wall-clock times lie on: what a caller knows
     // its times by, so that the kept seconds are found without making the
     // times again. A cache serves callers that give the same days for the
@@ -42,8 +33,9 @@ public:
         }
     };
 
-    // The same for the times that times() makes, known by days: times() is
-    // called only when the seconds are not kept for them in zone's key.
+    // The times that times() makes, converted in the zone the C library
+    // holds and known by days: times() is called only when the seconds are
+    // not kept for them in zone's key.
     template <class Times>
     Seconds Between(const Days& days, LocalZone& zone, Times&& times) {
         if (valid_ && span_ && *span_ == days && zone_ == zone.Key()) return seconds_;
@@ -54,20 +46,13 @@ public:
     }
 
 private:
-    static bool SameWallClock(const std::tm& a, const std::tm& b) {
-        return a.tm_sec == b.tm_sec && a.tm_min == b.tm_min && a.tm_hour == b.tm_hour && a.tm_mday == b.tm_mday &&
-               a.tm_mon == b.tm_mon && a.tm_year == b.tm_year && a.tm_isdst == b.tm_isdst;
-    }
-
     Seconds Convert(const std::tm& first, const std::tm& last, LocalZone& zone);
 
     Conversion convert_;
     bool mayLoad_;
     bool valid_ = false;
     std::uint64_t zone_ = 0;
-    std::tm first_{};
-    std::tm last_{};
-    std::optional<Days> span_; // the days the kept seconds were found for, where a caller gave them
+    std::optional<Days> span_; // the days the kept seconds were found for
     Seconds seconds_;
 };
 

@@ -29,14 +29,12 @@ std::pair<std::int64_t, std::int64_t> SearchedSecondsOfDays(const std::tm& first
     // One after the last second that shows a time before the first day.
     std::int64_t lower = nearFirst - Reach;
     ForEachStretch(nearFirst - Reach, nearFirst + Reach, [&](std::int64_t a, std::int64_t b, std::int64_t offset) {
-        const std::int64_t lastBefore = std::min(b, firstWall - offset - 1);
-        if (lastBefore >= a) lower = std::max(lower, lastBefore + 1);
+        RaiseLowerPastWallsBefore(firstWall, a, b, offset, lower);
     });
     // One before the first second that shows a time after the last day.
     std::int64_t upper = nearLast + Reach;
     ForEachStretch(nearLast - Reach, nearLast + Reach, [&](std::int64_t a, std::int64_t b, std::int64_t offset) {
-        const std::int64_t firstAfter = std::max(a, lastWall - offset + 1);
-        if (firstAfter <= b) upper = std::min(upper, firstAfter - 1);
+        LowerUpperBeforeWallsAfter(lastWall, a, b, offset, upper);
     });
     return {lower, upper};
 }

@@ -48,8 +48,7 @@ void LocalTimes::Make(LocalZone* followed) {
     const ZoneModel* model = nullptr;
     if (followed != nullptr) {
         model = followed->Model();
-    } else if (ReadZoneModel(ZoneSourceNow(), LocalZone::ModelFirstWall, LocalZone::ModelLastWall, read) &&
-               AgreesWithCLibrary(read)) {
+    } else if (ReadCheckedZoneModel(ZoneSourceNow(), LocalZone::ModelFirstWall, LocalZone::ModelLastWall, read)) {
         model = &read;
     }
     if (model != nullptr && model->Covers(from_, to_)) {

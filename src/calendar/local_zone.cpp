@@ -94,7 +94,7 @@ const ZoneModel* LocalZone::Model() {
     if (!modelMade_ || modelKey_ != key_) {
         modelMade_ = true;
         modelKey_ = key_;
-        modelValid_ = ReadZoneModel(source_, ModelFirstWall, ModelLastWall, model_) && AgreesWithCLibrary(model_);
+        modelValid_ = ReadCheckedZoneModel(source_, ModelFirstWall, ModelLastWall, model_);
     }
     return modelValid_ ? &model_ : nullptr;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "brindle/detail/calendar_rules.hpp"
 #include "calendar/civil_days.h"
 
 namespace brindle::lib {
@@ -75,38 +76,30 @@ private:
     std::string_view text_;
 };
 
-bool IsLeapYear(std::int64_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
-
-// Days before each month, and in all, of a common and of a leap year.
-constexpr int DaysBeforeMonth[2][13] = {{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365},
-                                        {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366}};
-
 // The second the rule changes the offset at in year, the rule's local time
 // being offset ahead of UTC, reckoned as the C library reckons it.
 std::int64_t ChangeIn(const PosixZone::Rule& rule, std::int64_t year, std::int64_t offset) {
     // The C library counts from 1970 for every year before it too.
-    std::int64_t t = year > 1970 ? DaysFromCivil(year, 1, 1) * SecondsPerDay : 0;
-    const bool leap = IsLeapYear(year);
+    const std::int64_t yearStart = DaysFromCivil(year, 1, 1);
+    std::int64_t t = year > 1970 ? yearStart * SecondsPerDay : 0;
+    const auto shortYear = static_cast<std::int32_t>(year); // the years of spans about 2019
     switch (rule.day) {
     case PosixZone::Rule::Day::Julian:
         t += (rule.number - 1) * SecondsPerDay;
-        if (rule.number >= 60 && leap) t += SecondsPerDay;
+        if (rule.number >= 60 && detail::IsLeapYear(shortYear)) t += SecondsPerDay;
         break;
     case PosixZone::Rule::Day::Zero: t += rule.number * SecondsPerDay; break;
     case PosixZone::Rule::Day::Month: {
-        const int* const before = &DaysBeforeMonth[leap ? 1 : 0][rule.number];
-        t += before[-1] * SecondsPerDay;
-        // Zeller's congruence for the weekday of the month's first day.
-        const std::int64_t m1 = (rule.number + 9) % 12 + 1;
-        const std::int64_t yy0 = rule.number <= 2 ? year - 1 : year;
-        const std::int64_t yy1 = yy0 / 100;
-        const std::int64_t yy2 = yy0 % 100;
-        std::int64_t dow = ((26 * m1 - 2) / 10 + 1 + yy2 + yy2 / 4 + yy1 / 4 - 2 * yy1) % 7;
-        if (dow < 0) dow += 7;
-        std::int64_t day = rule.weekday - dow;
+        const int month = rule.number;
+        const std::int64_t first = DaysFromCivil(year, month, 1);
+        t += (first - yearStart) * SecondsPerDay;
+        // 1 January 1970 was a Thursday.
+        const std::int64_t weekday = first + 4 - FloorDivide(first + 4, 7) * 7;
+        std::int64_t day = rule.weekday - weekday;
         if (day < 0) day += 7;
+        const int length = detail::DaysInMonth(month, shortYear);
         for (int k = 1; k < rule.week; ++k) {
-            if (day + 7 >= before[0] - before[-1]) break;
+            if (day + 7 >= length) break;
             day += 7;
         }
         t += day * SecondsPerDay;

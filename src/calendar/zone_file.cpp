@@ -95,6 +95,8 @@ ZoneFileRead ReadZoneFile(ByteSource& file, std::int64_t firstWall, std::int64_t
     if (width == 8 && rest < 2) return ZoneFileRead::NotZoneFile;
     if (h.typeCount == 0 || h.typeCount > 256) return ZoneFileRead::Unsure;
 
+    // The file is the C library's from here on: a read that fails now says
+    // nothing of what it loaded, so the offsets are looked for instead.
     const std::uint64_t typesAt = data + h.timeCount * (width + 1);
     const std::uint64_t leapsAt = typesAt + h.typeCount * 6 + h.charCount;
     Type types[256];
@@ -107,7 +109,7 @@ ZoneFileRead ReadZoneFile(ByteSource& file, std::int64_t firstWall, std::int64_t
             loadable = loadable && record[4] <= 1 && record[5] < h.charCount;
             return true;
         }))
-        return ZoneFileRead::NotZoneFile;
+        return ZoneFileRead::Unsure;
     if (!loadable) return ZoneFileRead::NotZoneFile;
 
     // The rules after the last change: the text between the two line ends
@@ -118,7 +120,7 @@ ZoneFileRead ReadZoneFile(ByteSource& file, std::int64_t firstWall, std::int64_t
         unsigned char text[257];
         const std::uint64_t footerAt = leapsAt + h.leapCount * (width + 4) + h.stdCount + h.utCount;
         const std::size_t length = static_cast<std::size_t>(std::min<std::uint64_t>(rest, sizeof text));
-        if (!file.ReadAt(footerAt, text, length)) return ZoneFileRead::NotZoneFile;
+        if (!file.ReadAt(footerAt, text, length)) return ZoneFileRead::Unsure;
         if (text[0] == '\n') {
             const std::string_view between(reinterpret_cast<const char*>(text) + 1, length - 2);
             const std::string_view rule = between.substr(0, between.find('\0'));
@@ -138,7 +140,7 @@ ZoneFileRead ReadZoneFile(ByteSource& file, std::int64_t firstWall, std::int64_t
             correctionsReach = std::max(correctionsReach, std::abs(Signed(record + width, 4)));
             return true;
         }))
-        return ZoneFileRead::NotZoneFile;
+        return ZoneFileRead::Unsure;
     std::int64_t from = 0, to = 0;
     ZoneModel::SpanFor(firstWall, lastWall, reach + correctionsReach, from, to);
     // The C library takes the last record at or before a second; none lies
@@ -151,7 +153,7 @@ ZoneFileRead ReadZoneFile(ByteSource& file, std::int64_t firstWall, std::int64_t
             leapInSpan = leapInSpan || (at >= from && at <= to);
             return true;
         }))
-        return ZoneFileRead::NotZoneFile;
+        return ZoneFileRead::Unsure;
     if (leapInSpan) return ZoneFileRead::Unsure;
 
     // The changes: every type index valid, times ascending; those in the span kept.
@@ -169,7 +171,7 @@ ZoneFileRead ReadZoneFile(ByteSource& file, std::int64_t firstWall, std::int64_t
         unsigned char typeOf[Chunk];
         const std::size_t now = static_cast<std::size_t>(std::min<std::uint64_t>(Chunk, h.timeCount - done));
         if (!file.ReadAt(data + done * width, times, now * width) || !file.ReadAt(typesOfTimesAt + done, typeOf, now))
-            return ZoneFileRead::NotZoneFile;
+            return ZoneFileRead::Unsure;
         for (std::size_t k = 0; k < now; ++k, ++index) {
             const std::int64_t at = Signed(times + k * width, width);
             if (typeOf[k] >= typeCount) return ZoneFileRead::NotZoneFile;

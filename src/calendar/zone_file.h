@@ -23,7 +23,8 @@ protected:
 enum class ZoneFileRead {
     Modelled,    // the model holds the file's offsets over the span
     NotZoneFile, // the C library would not load it: it reads the TZ text instead
-    Unsure,      // a file this reading does not follow as the C library does, or too many changes
+    Unsure,      // a file this reading does not follow as the C library does, or could not read
+                 // through, or too many changes
 };
 
 // The model over the seconds that can show a wall clock from firstWall to

@@ -45,25 +45,19 @@ std::int64_t ZoneModel::OffsetAt(std::int64_t t) const {
 
 void ZoneModel::SecondsShowing(std::int64_t firstWall, std::int64_t lastWall, std::int64_t& lower,
                                std::int64_t& upper) const {
-    // The first second that shows a wall clock after lastWall (beyond the
-    // span every second does: it reaches a day past the zone's offsets).
-    std::int64_t firstAfter = to_ + 1;
-    bool found = false;
+    // One before the first second that shows a wall clock after lastWall
+    // (beyond the span every second does: it reaches a day past the zone's
+    // offsets).
+    upper = to_;
     ForEachStretch(from_, to_, [&](std::int64_t a, std::int64_t b, std::int64_t offset) {
-        const std::int64_t candidate = std::max(a, lastWall - offset + 1);
-        if (!found && candidate <= b) {
-            firstAfter = candidate;
-            found = true;
-        }
+        LowerUpperBeforeWallsAfter(lastWall, a, b, offset, upper);
     });
-    // One after the last second before it that shows one before firstWall
-    // (before the span every second does).
+    // One after the last second before that one that shows one before
+    // firstWall (before the span every second does).
     lower = from_;
-    ForEachStretch(from_, firstAfter - 1, [&](std::int64_t a, std::int64_t b, std::int64_t offset) {
-        const std::int64_t lastBefore = std::min(b, firstWall - offset - 1);
-        if (lastBefore >= a) lower = std::max(lower, lastBefore + 1);
+    ForEachStretch(from_, upper, [&](std::int64_t a, std::int64_t b, std::int64_t offset) {
+        RaiseLowerPastWallsBefore(firstWall, a, b, offset, lower);
     });
-    upper = firstAfter - 1;
 }
 
 bool ModelOf(const PosixZone& zone, std::int64_t firstWall, std::int64_t lastWall, ZoneModel& model) {

@@ -4,6 +4,7 @@
 // at every change. Holds no memory of its own beyond its fixed arrays.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -75,6 +76,22 @@ private:
     std::int64_t at_[MostChanges] = {};
     std::int64_t offset_[MostChanges] = {};
 };
+
+// The visits of ForEachStretch that bound the seconds showing the wall
+// clocks from firstWall to lastWall, for a stretch [a, b] at offset: lower
+// rises to one after the stretch's last second that shows one before
+// firstWall, and upper falls to one before its first second that shows one
+// after lastWall.
+inline void RaiseLowerPastWallsBefore(std::int64_t firstWall, std::int64_t a, std::int64_t b, std::int64_t offset,
+                                      std::int64_t& lower) {
+    const std::int64_t lastBefore = std::min(b, firstWall - offset - 1);
+    if (lastBefore >= a) lower = std::max(lower, lastBefore + 1);
+}
+inline void LowerUpperBeforeWallsAfter(std::int64_t lastWall, std::int64_t a, std::int64_t b, std::int64_t offset,
+                                       std::int64_t& upper) {
+    const std::int64_t firstAfter = std::max(a, lastWall - offset + 1);
+    if (firstAfter <= b) upper = std::min(upper, firstAfter - 1);
+}
 
 // The model of a TZ text's zone over the seconds that can show the wall
 // clocks from firstWall to lastWall; false when it has too many changes there.

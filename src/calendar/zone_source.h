@@ -35,6 +35,13 @@ bool StillTheFile(const ZoneSource& source);
 // was when source was taken; false when it cannot be made.
 bool ReadZoneModel(const ZoneSource& source, std::int64_t firstWall, std::int64_t lastWall, ZoneModel& model);
 
+// ReadZoneModel's model, where the C library's conversions also agree with
+// it (AgreesWithCLibrary).
+inline bool ReadCheckedZoneModel(const ZoneSource& source, std::int64_t firstWall, std::int64_t lastWall,
+                                 ZoneModel& model) {
+    return ReadZoneModel(source, firstWall, lastWall, model) && AgreesWithCLibrary(model);
+}
+
 // Whether the platform's zones change their offset only by yearly rules, so
 // that a look at the offset every zone_offsets::Look seconds, where it is
 // still the same after the change between two looks, sees every change.

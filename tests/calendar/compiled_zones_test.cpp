@@ -8,8 +8,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 
@@ -22,6 +25,8 @@
 #include "calendar/local_times.h"
 #include "calendar/local_zone.h"
 #include "calendar/time.h"
+#include "calendar/zone_file.h"
+#include "calendar/zone_model.h"
 #include "support/calendar_fields.h"
 #include "support/compiled_zones.h"
 #include "support/fresh_process.h"
@@ -44,6 +49,23 @@ public:
 
 private:
     std::uint32_t seed_;
+};
+
+// A file's bytes in memory, whose reads fail from the failFrom-th on.
+class FailingBytes final : public lib::ByteSource {
+public:
+    FailingBytes(const std::string& bytes, int failFrom) : bytes_(bytes), failFrom_(failFrom) {}
+    std::uint64_t Size() const override { return bytes_.size(); }
+    bool ReadAt(std::uint64_t offset, unsigned char* into, std::size_t size) override {
+        if (reads++ >= failFrom_ || offset > bytes_.size() || size > bytes_.size() - offset) return false;
+        std::memcpy(into, bytes_.data() + offset, size);
+        return true;
+    }
+    int reads = 0;
+
+private:
+    const std::string& bytes_;
+    int failFrom_;
 };
 
 int SecondOfDay(const CalendarFields& time) { return time.first * 3600 + time.second * 60 + time.third; }
@@ -122,6 +144,44 @@ TEST_F(ZicZones, ALeapSecondIsDrawnAgain) {
         lib::Time time = lib::Time::RandomTime(draws); // no "Wrong seconds"
         EXPECT_EQ(seeds.reads, 1);
         EXPECT_LE(time.GetSec(), 59);
+    }
+}
+
+// A zone file whose header was read is the one the C library loads: a read
+// that fails after it leaves the file unsure (the offsets are then looked
+// for), never taken for no zone file (which would read TZ as a rule). The
+// leap second's file is unsure anyway; its reads of the leap records fail.
+TEST_F(ZicZones, AReadThatFailsAfterTheHeadersLeavesTheFileUnsure) {
+    struct Case {
+        const char* source;
+        const char* leapSeconds;
+        const char* zone;
+        lib::ZoneFileRead whole;
+    };
+    const Case cases[] = {{"gaps.zi", "", "R/Gap", lib::ZoneFileRead::Modelled},
+                          {"leap.zi", "leap-seconds", "R/Leap", lib::ZoneFileRead::Unsure}};
+    for (const Case& c : cases) {
+        const CompiledZones zones({c.source}, c.leapSeconds);
+        std::ifstream file(zones.Path(c.zone), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(bytes.empty()) << c.zone;
+        const auto read = [&bytes](int failFrom, int* reads) {
+            FailingBytes source(bytes, failFrom);
+            lib::ZoneModel model;
+            const lib::ZoneFileRead result =
+                lib::ReadZoneFile(source, lib::LocalZone::ModelFirstWall, lib::LocalZone::ModelLastWall, model);
+            if (reads != nullptr) *reads = source.reads;
+            return result;
+        };
+        int reads = 0;
+        ASSERT_EQ(read(1 << 30, &reads), c.whole) << c.zone;
+        // The two headers, then the types, the rule, and the leap records or the changes.
+        ASSERT_GT(reads, 3) << c.zone;
+        for (int failFrom = 0; failFrom < reads; ++failFrom) {
+            const lib::ZoneFileRead expected =
+                failFrom < 2 ? lib::ZoneFileRead::NotZoneFile : lib::ZoneFileRead::Unsure;
+            EXPECT_EQ(read(failFrom, nullptr), expected) << c.zone << ", reads failing from read " << failFrom;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "calendar/date.h"
 #include "calendar/local_bounds.h"
@@ -99,8 +100,11 @@ TEST(LocalZone, BoundsAndConversionsFollowEveryChangeOfTheZone) {
         {"UTC0", true},       {std::nullopt, false}, {"<-11>11", true},   {std::string(200, 'X'), false},
         {"<+14>-14", false},
     };
-    const std::tm spans[][2] = {{WallClock(1, 2, 0, 0), LastSecondOf(1, 2, 0)},
-                                {WallClock(1, 1, 0, -1), LastSecondOf(31, 12, -1)}};
+    const struct {
+        LocalBounds::Days days;
+        std::tm first, last;
+    } spans[] = {{{1, 2, 2019, 1, 2, 2019}, WallClock(1, 2, 0, 0), LastSecondOf(1, 2, 0)},
+                 {{1, 1, 2019, 31, 12, 2019}, WallClock(1, 1, 0, -1), LastSecondOf(31, 12, -1)}};
     ZoneScope restore(std::nullopt);
     LocalZone zone;
     // One a span, as the library keeps them.
@@ -111,13 +115,14 @@ TEST(LocalZone, BoundsAndConversionsFollowEveryChangeOfTheZone) {
         zone.Follow();
         for (int k = 0; k < 2; ++k) {
             const auto& span = spans[k];
-            SCOPED_TRACE("TZ " + step.zone.value_or("unset") + ", month " + std::to_string(span[0].tm_mon + 1));
-            const auto [first, last] = bounds[k].Between(span[0], span[1], zone);
+            SCOPED_TRACE("TZ " + step.zone.value_or("unset") + ", month " + std::to_string(span.first.tm_mon + 1));
+            const auto [first, last] =
+                bounds[k].Between(span.days, zone, [&span] { return std::pair(span.first, span.last); });
             // The conversion back is made in the same zone.
             EXPECT_EQ(LocalFromSeconds(first).tm_hour, 0);
-            EXPECT_EQ(LocalFromSeconds(first).tm_mday, span[0].tm_mday);
-            EXPECT_EQ(first, SecondsFromLocal(span[0]));
-            EXPECT_EQ(last, SecondsFromLocal(span[1]));
+            EXPECT_EQ(LocalFromSeconds(first).tm_mday, span.first.tm_mday);
+            EXPECT_EQ(first, SecondsFromLocal(span.first));
+            EXPECT_EQ(last, SecondsFromLocal(span.last));
         }
         zone.Settle();
     }
