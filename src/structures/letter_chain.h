@@ -24,11 +24,9 @@ void LinkAfter(Node*& head, Node* before, Node* node) {
 // The same for a doubly linked chain, keeping every Prior right.
 template <class Node>
 void LinkDoubleAfter(Node*& head, Node* before, Node* node) {
-    Node* after = before == nullptr ? head : before->Next;
+    LinkAfter(head, before, node);
     node->Prior = before;
-    node->Next = after;
-    if (after != nullptr) after->Prior = node;
-    (before == nullptr ? head : before->Next) = node;
+    if (node->Next != nullptr) node->Next->Prior = node;
 }
 
 } // namespace brindle::lib
