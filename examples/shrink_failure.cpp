@@ -5,6 +5,7 @@
 // rebuilds it from the file as a regression test would (it fails every
 // time), and shrinks it to the fewest items that still show the fault.
 #include <brindle.h>
+#include <brindle/check.hpp>
 #include <brindle/release.hpp>
 #include <brindle/replay.hpp>
 
@@ -13,6 +14,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,15 +65,16 @@ int main() {
     // The regression test: the kept structure, rebuilt exactly, fails every
     // time. A refused file would throw a brindle::ReplayError naming the line.
     const brindle::Replayed kept = brindle::FromJson(ReadFile("count-failure.json"));
-    std::cout << "the kept structure: " << brindle::CollectIds(4, 5, kept.root).size() << " items, counted as "
-              << CountItems(static_cast<const DoubleGroupNode*>(kept.root)) << '\n';
+    std::cout << "the kept structure: " << brindle::CollectIds(kept.structKind, kept.itemType, kept.root).size()
+              << " items, counted as " << CountItems(static_cast<const DoubleGroupNode*>(kept.root)) << '\n';
 
     // The fewest items that still show the fault, kept beside it.
     void* smallest = brindle::ShrinkStruct(kept.structKind, kept.itemType, kept.root,
                                            [](const void* root) { return !CountIsRight(root); });
-    std::ofstream("count-failure-smallest.json") << brindle::StructToJson(4, 5, smallest);
-    std::cout << "the smallest failing structure: " << brindle::CollectIds(4, 5, smallest).size() << " items:";
-    for (const std::string& id : brindle::CollectIds(4, 5, smallest)) std::cout << " \"" << id << '"';
+    std::ofstream("count-failure-smallest.json") << brindle::StructToJson(kept.structKind, kept.itemType, smallest);
+    const std::vector<std::string> smallestIds = brindle::CollectIds(kept.structKind, kept.itemType, smallest);
+    std::cout << "the smallest failing structure: " << smallestIds.size() << " items:";
+    for (const std::string& id : smallestIds) std::cout << " \"" << id << '"';
     std::cout << '\n';
     brindle::ReleaseStruct4<Item5>(static_cast<DoubleGroupNode*>(smallest));
     return 0;

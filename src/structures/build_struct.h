@@ -43,8 +43,7 @@ public:
 
     // The same, where id's first space is known (npos for none).
     bool SpotFor(std::string_view id, std::size_t space, Initials& at) const {
-        return InitialsOf(id, space, at) &&
-               !ChainHoldsId(static_cast<const ItemT*>(index_.Chain(root_, at)), id.data());
+        return InitialsOf(id, space, at) && !ChainHoldsId(static_cast<const ItemT*>(index_.Chain(root_, at)), id);
     }
 
     // Links item, whose spot at is, into its chain, creating nodes and

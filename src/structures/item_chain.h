@@ -1,8 +1,8 @@
 // Unsorted chains of items: duplicates found, items placed at random.
 #pragma once
 
-#include <cstring>
 #include <random>
+#include <string_view>
 
 namespace brindle::lib {
 
@@ -17,9 +17,9 @@ std::mt19937& PlaceEngine() {
 // Whether the chain at head holds an item whose Id equals id byte for byte
 // (letter case matters).
 template <class ItemT>
-bool ChainHoldsId(const ItemT* head, const char* id) {
+bool ChainHoldsId(const ItemT* head, std::string_view id) {
     for (const ItemT* at = head; at != nullptr; at = at->Next) {
-        if (std::strcmp(at->Id, id) == 0) return true;
+        if (std::string_view(at->Id) == id) return true;
     }
     return false;
 }

@@ -12,7 +12,6 @@
 #include "brindle/item_texts.hpp"
 #include "brindle/nodes.h"
 #include "brindle/struct_kinds.hpp"
-#include "core/handout.h"
 #include "structures/letter_chain.h"
 #include "structures/null_slots.h"
 
@@ -37,8 +36,6 @@ inline bool InitialsOf(std::string_view id, std::size_t space, Initials& at) {
     at = Initials{static_cast<std::size_t>(first - 'A'), static_cast<std::size_t>(second - 'A')};
     return true;
 }
-
-inline bool InitialsOf(std::string_view id, Initials& at) { return InitialsOf(id, id.find(' '), at); }
 
 template <int Kind>
 class LetterIndex {

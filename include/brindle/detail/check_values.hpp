@@ -67,16 +67,17 @@ inline std::string TooLong(std::string_view read, const std::string& form) {
 // up to four digits), the longest month name. Their blocks hold one more.
 inline constexpr std::size_t ClockTextLongest = 8;
 inline constexpr std::size_t DateTextLongest = 10;
-constexpr std::size_t LongestMonthName() {
-    std::size_t longest = 0;
-    for (const auto& name : MonthNamesInFull) longest = std::max(longest, std::char_traits<char>::length(name));
-    return longest;
+// The length of the longest full month name, or of the shortest.
+constexpr std::size_t MonthNameLength(bool longest) {
+    std::size_t kept = std::char_traits<char>::length(MonthNamesInFull[0]);
+    for (const auto& name : MonthNamesInFull) {
+        const std::size_t length = std::char_traits<char>::length(name);
+        kept = longest ? std::max(kept, length) : std::min(kept, length);
+    }
+    return kept;
 }
-constexpr std::size_t ShortestMonthName() {
-    std::size_t shortest = LongestMonthName();
-    for (const auto& name : MonthNamesInFull) shortest = std::min(shortest, std::char_traits<char>::length(name));
-    return shortest;
-}
+constexpr std::size_t LongestMonthName() { return MonthNameLength(true); }
+constexpr std::size_t ShortestMonthName() { return MonthNameLength(false); }
 
 inline bool NeverLonger(std::string_view) { return false; }
 
